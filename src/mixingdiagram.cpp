@@ -1,0 +1,6 @@
+#include "mixingdiagram.h"
+
+MixingDiagram::MixingDiagram(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The additive mixing diagram beside the circles: a fixed picture that reacts to nothing.
+class MixingDiagram : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MixingDiagram(QWidget *parent = nullptr);
+};
