@@ -1,12 +1,17 @@
+#include "ulumikra.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Additive Lumikra"));
-    window.resize(452, 342);
-    window.show();
+    // The program takes no arguments. Qt would act on its own (-style, -reverse, -geometry,
+    // ...) and change the window, so the toolkit is shown only the program's name.
+    char fallbackName[] = "plumikra";
+    char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, toolkitArgv);
+
+    Tflumikra flumikra;
+    flumikra.show();
     return QApplication::exec();
 }

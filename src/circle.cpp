@@ -1,0 +1,38 @@
+#include "circle.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Circle::Circle(QWidget *parent) : QWidget(parent)
+{
+    // Pressing a circle must leave the keyboard focus where it was.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Circle::setColor(const QColor &color)
+{
+    color_ = color;
+    update();
+}
+
+void Circle::paintEvent(QPaintEvent *)
+{
+    // The disc sits centred in the rectangle; where the spare space is odd, the extra pixel
+    // goes to the right or bottom.
+    const int diameter = qMin(width(), height());
+    const QRect square((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
+
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(color_);
+    // An aliased outline covers one pixel more than the rectangle it is drawn round.
+    painter.drawEllipse(square.adjusted(0, 0, -1, -1));
+}
+
+// QWidget hands the second press of a double click to this handler too, so a double click
+// reports two presses.
+void Circle::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}

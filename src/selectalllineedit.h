@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A text field that selects its whole text when it is entered, by Tab as QLineEdit already
+// does, and also by the click that gives it the focus.
+class SelectAllLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SelectAllLineEdit(QWidget *parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    bool selectOnNextPress_ = false;
+};
