@@ -1,0 +1,76 @@
+# Helpers for tests that run the built program on a real X server with a window manager.
+# Source it inside `xvfb-run`; it starts openbox and offers start/drive/close helpers.
+set -euo pipefail
+
+APP=${APP:?path of the plumikra executable}
+TITLE='^Additive Lumikra$'
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start" >&2
+    exit 1
+}
+
+# start_app [args...]: sets APP_PID and WID (the window of that process)
+start_app() {
+    "$APP" "$@" 2>/dev/null &
+    APP_PID=$!
+    WID=
+    for _ in $(seq 100); do
+        WID=$(xdotool search --all --pid "$APP_PID" --onlyvisible --name "$TITLE" 2>/dev/null | head -n 1 || true)
+        [ -n "$WID" ] && break
+        sleep 0.1
+    done
+    [ -n "$WID" ] || { fail "no window appeared for pid $APP_PID"; return 1; }
+    xdotool windowactivate --sync "$WID" 2>/dev/null || true
+    sleep 0.3
+}
+
+# wait_for_exit PID: waits up to 5 s for the process to end and sets RC to its exit code,
+# or to "still running" after killing it. (No command substitution: a subshell cannot wait
+# for this shell's children.)
+wait_for_exit() {
+    local pid=$1
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        RC="still running"
+        return
+    fi
+    RC=0
+    wait "$pid" || RC=$?
+}
+
+expect_exit_zero() {
+    wait_for_exit "$APP_PID"
+    if [ "$RC" = 0 ]; then echo "ok: $1 ends with exit code 0"; else fail "$1: exit code $RC"; fi
+}
+
+# click X Y: a left click at window-client coordinates
+click() {
+    xdotool mousemove --window "$WID" "$1" "$2" click 1
+    sleep 0.2
+}
+
+# snapshot X Y W H FILE: that part of the window's client area
+snapshot() {
+    import -window "$WID" -crop "${3}x${4}+${1}+${2}" +repage "$5"
+}
+
+changed() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]
+}
