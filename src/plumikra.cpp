@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, toolkitArgv);
+    // Lets the desktop match our windows to the installed entry (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lumikra.Lumikra"));
 
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256})

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# CPack's .deb: the listed files under /usr and nothing else, Depends computed from the binary
+# (so it names Qt), and no maintainer scripts.
+# Usage: package.sh VERSION
+source "$(dirname "$0")/lib.sh"
+version=${1:?project version}
+
+cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; finish package; }
+deb=$work/out/lumikra_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { fail "no $(basename "$deb") in: $(ls "$work/out")"; finish package; }
+
+expected_files | sed 's|^|usr/|' >"$work/expected"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort >"$work/actual"
+compare_lists "the package" "$work/expected" "$work/actual"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = lumikra ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends=$(field Depends)
+echo "Depends: $depends"
+tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' >"$work/depends"
+for lib in libqt6widgets6 libqt6gui6 libqt6core6; do
+    grep -qx "$lib" "$work/depends" || fail "Depends lacks $lib"
+done
+
+controls=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort | xargs)
+[ "$controls" = "control md5sums" ] || fail "control area holds: $controls"
+
+finish "the .deb"
