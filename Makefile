@@ -8,8 +8,14 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # Extra ctest arguments, e.g. ARGS="-R tst_mixing"
 ARGS ?=
+# Where `make install` puts the program; DESTDIR=... stages it below another root.
+PREFIX ?= /usr/local
+# CMake rewrites install_manifest.txt on every install, the tests' and cpack's included, so
+# `make uninstall` keeps its own copy of what `make install` put where. CMake leaves DESTDIR
+# out of the manifest; the copy has it, or uninstalling a staged tree would hit the system.
+INSTALLED := $(BUILD_DIR)/installed-files.txt
 
-.PHONY: all deps configure build run test clean distclean
+.PHONY: all deps configure build run test install uninstall package clean distclean
 
 all: build
 
@@ -29,6 +35,22 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) $(ARGS)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt > $(INSTALLED)
+
+uninstall:
+	@test -f $(INSTALLED) || { echo "uninstall: no $(INSTALLED); nothing was installed from $(BUILD_DIR)" >&2; exit 1; }
+	xargs -d '\n' rm -fv < $(INSTALLED)
+	rm -f $(INSTALLED)
+
+# The .deb comes from an optimised build of the program alone, whatever PRESET says.
+package: deps
+	test -f build/package/CMakeCache.txt || cmake --preset package $(CMAKE_FLAGS)
+	cmake --build build/package --target plumikra -j $(JOBS)
+	cd build/package && cpack -B $(CURDIR)/_packages
+	@ls -1 _packages/*.deb
 
 clean:
 	-cmake --build $(BUILD_DIR) --target clean
