@@ -32,18 +32,6 @@ constexpr std::array<QRgb, 8> regionColours = {
 // 8 x 8 samples give 65 blend levels, finer than the eye can tell apart on an edge this short.
 constexpr int grid = 8;
 
-int regionAt(double x, double y)
-{
-    int mask = 0;
-    for (std::size_t i = 0; i < centres.size(); ++i) {
-        const double dx = x - centres[i].x;
-        const double dy = y - centres[i].y;
-        if (dx * dx + dy * dy < radius * radius)
-            mask |= 1 << i;
-    }
-    return mask;
-}
-
 } // namespace
 
 QImage renderMixingDiagram(QSize size)
@@ -67,26 +55,38 @@ QImage renderMixingDiagram(QSize size)
         const double y = (py + 0.5) * sy;
         for (int px = 0; px < size.width(); ++px) {
             const double x = (px + 0.5) * sx;
-            bool onEdge = false;
-            for (const Centre &c : centres) {
-                const double d2 = (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y);
-                if (d2 >= inner && d2 <= outer) {
-                    onEdge = true;
-                    break;
-                }
+            int inside = 0;   // discs that hold the whole pixel
+            int crossing = 0; // discs whose circle may pass through it
+            for (std::size_t i = 0; i < centres.size(); ++i) {
+                const double dx = x - centres[i].x;
+                const double dy = y - centres[i].y;
+                const double d2 = dx * dx + dy * dy;
+                if (d2 < inner)
+                    inside |= 1 << i;
+                else if (d2 <= outer)
+                    crossing |= 1 << i;
             }
-            if (!onEdge) {
-                line[px] = regionColours[regionAt(x, y)];
+            if (!crossing) {
+                line[px] = regionColours[inside];
                 continue;
             }
 
+            // Only the circles through the pixel can differ between its samples.
             int red = 0;
             int green = 0;
             int blue = 0;
             for (int j = 0; j < grid; ++j) {
                 const double ys = (py + (j + 0.5) / grid) * sy;
-                for (int i = 0; i < grid; ++i) {
-                    const QRgb c = regionColours[regionAt((px + (i + 0.5) / grid) * sx, ys)];
+                for (int k = 0; k < grid; ++k) {
+                    const double xs = (px + (k + 0.5) / grid) * sx;
+                    int mask = inside;
+                    for (std::size_t i = 0; i < centres.size(); ++i) {
+                        const double dx = xs - centres[i].x;
+                        const double dy = ys - centres[i].y;
+                        if ((crossing >> i & 1) && dx * dx + dy * dy < radius * radius)
+                            mask |= 1 << i;
+                    }
+                    const QRgb c = regionColours[mask];
                     red += qRed(c);
                     green += qGreen(c);
                     blue += qBlue(c);
