@@ -8,8 +8,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # Extra ctest arguments, e.g. ARGS="-R tst_mixing"
 ARGS ?=
+# Extra arguments for every benchmark, e.g. BENCH_ARGS=--benchmark_repetitions=5
+BENCH_ARGS ?=
 
-.PHONY: all deps configure build run test clean distclean
+.PHONY: all deps configure build run test bench clean distclean
 
 all: build
 
@@ -29,6 +31,13 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) $(ARGS)
+
+# Benchmarks only mean something optimised, so they always use the release build.
+bench:
+	$(MAKE) build PRESET=release
+	set -e; for b in $$(find build/release/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do \
+		echo "== $$b"; $$b $(BENCH_ARGS); \
+	done
 
 clean:
 	-cmake --build $(BUILD_DIR) --target clean
