@@ -8,6 +8,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # Extra ctest arguments, e.g. ARGS="-R tst_mixing"
 ARGS ?=
+# Extra arguments for every benchmark, e.g. BENCH_ARGS=--benchmark_repetitions=5
+BENCH_ARGS ?=
 # Where `make install` puts the program; DESTDIR=... stages it below another root.
 PREFIX ?= /usr/local
 # CMake rewrites install_manifest.txt on every install, the tests' and cpack's included, so
@@ -15,7 +17,7 @@ PREFIX ?= /usr/local
 # out of the manifest; the copy has it, or uninstalling a staged tree would hit the system.
 INSTALLED := $(BUILD_DIR)/installed-files.txt
 
-.PHONY: all deps configure build run test install uninstall package clean distclean
+.PHONY: all deps configure build run test bench install uninstall package clean distclean
 
 all: build
 
@@ -35,6 +37,13 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) $(ARGS)
+
+# Benchmarks only mean something optimised, so they always use the release build.
+bench:
+	$(MAKE) build PRESET=release
+	set -e; for b in $$(find build/release/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do \
+		echo "== $$b"; $$b $(BENCH_ARGS); \
+	done
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

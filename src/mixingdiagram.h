@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 // The additive mixing diagram beside the circles: a fixed picture that reacts to nothing.
@@ -9,4 +10,12 @@ class MixingDiagram : public QWidget
 
 public:
     explicit MixingDiagram(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage picture;
 };

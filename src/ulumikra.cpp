@@ -4,8 +4,6 @@
 
 namespace {
 
-const QString geklickt = QStringLiteral("geklickt");
-
 #ifndef Q_OS_WIN
 // The form's sizes were made for the Windows message font. Other platforms have no such
 // font, and their default one is wider: it would push the note past the window's edge.
@@ -36,40 +34,41 @@ void Tflumikra::FormCreate()
     selection_.clear();
 }
 
+// Any press of any button chooses the colour: the caption first, then the code.
+void Tflumikra::choose(AutoSizeLabel *caption, std::uint8_t &selected, std::uint8_t colourCode)
+{
+    caption->setText(QStringLiteral("geklickt"));
+    selected = colourCode;
+}
+
 void Tflumikra::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    ui.l_rot->setText(geklickt);
-    selection_.rot = code::rot;
+    choose(ui.l_rot, selection_.rot, code::rot);
 }
 
 void Tflumikra::Shape2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    ui.l_gruen->setText(geklickt);
-    selection_.gruen = code::gruen;
+    choose(ui.l_gruen, selection_.gruen, code::gruen);
 }
 
 void Tflumikra::Shape3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    ui.l_blau->setText(geklickt);
-    selection_.blau = code::blau;
+    choose(ui.l_blau, selection_.blau, code::blau);
 }
 
 void Tflumikra::Shape4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    ui.l_gelb->setText(geklickt);
-    selection_.gelb = code::gelb;
+    choose(ui.l_gelb, selection_.gelb, code::gelb);
 }
 
 void Tflumikra::Shape5MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    ui.l_magenta->setText(geklickt);
-    selection_.magenta = code::magenta;
+    choose(ui.l_magenta, selection_.magenta, code::magenta);
 }
 
 void Tflumikra::Shape6MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    ui.l_tuerkis->setText(geklickt);
-    selection_.tuerkis = code::tuerkis;
+    choose(ui.l_tuerkis, selection_.tuerkis, code::tuerkis);
 }
 
 void Tflumikra::b_mischfarbeClick()

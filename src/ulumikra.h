@@ -28,6 +28,7 @@ private slots:
 
 private:
     void FormCreate();
+    void choose(AutoSizeLabel *caption, std::uint8_t &selected, std::uint8_t colourCode);
 
     Ui::Tflumikra ui;
     Selection selection_;

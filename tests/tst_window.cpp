@@ -54,6 +54,8 @@ private slots:
     void circlesArePaintedOnTheirSquares();
     void headingIsPureBlue();
     void closeButtonShowsItsGlyph();
+    void pictureShowsTheDiagram_data();
+    void pictureShowsTheDiagram();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -559,6 +561,54 @@ void TestWindow::closeButtonShowsItsGlyph()
     QVERIFY(!close->icon().isNull());
     QCOMPARE(close->iconSize(), QSize(16, 16));
     QCOMPARE(close->icon().pixmap(QSize(16, 16)).deviceIndependentSize().toSize(), QSize(16, 16));
+}
+
+void TestWindow::pictureShowsTheDiagram_data()
+{
+    QTest::addColumn<QPoint>("inPicture");
+    QTest::addColumn<QColor>("colour");
+
+    // Points of the 500 x 500 drawing, squeezed into the control like the picture.
+    const struct
+    {
+        const char *region;
+        int x, y;
+        QColor colour;
+    } rows[] = {
+        {"red", 252, 100, QColor(0xFF, 0x00, 0x00)},
+        {"green", 363, 300, QColor(0x18, 0xFF, 0x08)},
+        {"blue", 142, 303, QColor(0x00, 0x00, 0xFF)},
+        {"yellow", 305, 199, QColor(0xFF, 0xFF, 0x00)},
+        {"magenta", 198, 200, QColor(0xFE, 0x02, 0xDF)},
+        {"turquoise", 252, 291, QColor(0x08, 0xFF, 0xF0)},
+        {"white centre", 252, 233, QColor(0xFF, 0xFF, 0xFF)},
+        {"background top left", 5, 5, QColor(0xFF, 0xFF, 0xFF)},
+        {"bottom band", 250, 470, QColor(0xFF, 0xFF, 0xFF)},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.region) << QPoint(row.x * 119 / 500, row.y * 118 / 500) << row.colour;
+}
+
+void TestWindow::pictureShowsTheDiagram()
+{
+    QFETCH(QPoint, inPicture);
+    QFETCH(QColor, colour);
+
+    auto *picture = child<QWidget>("Image1");
+    const QImage shot = picture->grab().toImage();
+    QCOMPARE(shot.size(), QSize(119, 118));
+    const QColor seen = shot.pixelColor(inPicture);
+    const int tolerance = 24; // the shrinking filter may blend a little of a near edge
+    QVERIFY2(qAbs(seen.red() - colour.red()) <= tolerance &&
+                 qAbs(seen.green() - colour.green()) <= tolerance &&
+                 qAbs(seen.blue() - colour.blue()) <= tolerance,
+             qPrintable(QString("%1 instead of %2").arg(seen.name(), colour.name())));
+
+    // The drawing ends well above the bottom: the last rows are all white.
+    for (int y = 100; y < 118; ++y)
+        for (int x = 0; x < 119; ++x)
+            QCOMPARE(shot.pixelColor(x, y), QColor(Qt::white));
+    QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(TestWindow)

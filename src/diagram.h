@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// The additive mixing diagram: three overlapping discs (red, green, blue) on white, each
+// overlap in the colour of its mix and the common centre white. It is laid out on a 500 by 500
+// board and stretched to `size` along each axis independently, because the window squeezes it
+// into a slot that is not square. Edges are anti-aliased. Returns an opaque RGB32 image, or a
+// null image for an empty size.
+QImage renderMixingDiagram(QSize size);
