@@ -1,7 +1,7 @@
 // Start-up to the first frame and no further, for profiling: `lumikra_once` starts as
-// plumikra does, `lumikra_once --floor` as lumikra_floor does, and both quit as soon as the
-// window has painted. Run offscreen under callgrind, the instruction counts repeat from run
-// to run, unlike the wall-clock figures of bench/startup.
+// plumikra does, `lumikra_once --floor` and `--text-floor` as lumikra_floor does without and
+// with --text, and each quits as soon as the window has painted. Run offscreen under callgrind, the
+// instruction counts repeat from run to run, unlike the wall-clock figures of bench/startup.
 
 #include "floorwidget.h"
 #include "ulumikra.h"
@@ -31,12 +31,13 @@ protected:
 int main(int argc, char *argv[])
 {
     const bool floor = argc > 1 && std::strcmp(argv[1], "--floor") == 0;
+    const bool textFloor = argc > 1 && std::strcmp(argv[1], "--text-floor") == 0;
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
 
     std::unique_ptr<QWidget> window;
-    if (floor) {
-        window = std::make_unique<FloorWidget>();
+    if (floor || textFloor) {
+        window = std::make_unique<FloorWidget>(textFloor);
     } else {
         // As plumikra.cpp does.
         QIcon icon;
