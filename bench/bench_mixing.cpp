@@ -1,0 +1,34 @@
+#include "mixing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+// One call of the rule, cycling through selections that name each colour and some that
+// name none, so neither the compiler nor the branch predictor sees one fixed answer.
+void mixingRule(benchmark::State &state)
+{
+    using S = std::array<std::uint8_t, 6>;
+    const std::array<S, 6> selections = {{
+        {code::rot, code::gruen, 0, 0, 0, 0},
+        {code::rot, 0, code::blau, 0, 0, 0},
+        {0, code::gruen, code::blau, 0, 0, 0},
+        {code::rot, code::gruen, code::blau, 0, 0, 0},
+        {code::rot, 0, 0, 0, 0, 0},
+        {code::rot, code::gruen, code::blau, code::gelb, code::magenta, code::tuerkis},
+    }};
+    std::string name;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const S &s = selections[i++ % selections.size()];
+        benchmark::DoNotOptimize(s);
+        Lumikra(s[0], s[1], s[2], s[3], s[4], s[5], name);
+        benchmark::DoNotOptimize(name.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(mixingRule);

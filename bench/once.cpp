@@ -1,0 +1,54 @@
+// Start-up to the first frame and no further, for profiling: `lumikra_once` starts as
+// plumikra does, `lumikra_once --floor` and `--text-floor` as lumikra_floor does without and
+// with --text, and each quits as soon as the window has painted. Run offscreen under callgrind, the
+// instruction counts repeat from run to run, unlike the wall-clock figures of bench/startup.
+
+#include "floorwidget.h"
+#include "ulumikra.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The whole window is painted in one pass; a quit queued from inside it runs after the pass.
+class QuitAfterPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool floor = argc > 1 && std::strcmp(argv[1], "--floor") == 0;
+    const bool textFloor = argc > 1 && std::strcmp(argv[1], "--text-floor") == 0;
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
+
+    std::unique_ptr<QWidget> window;
+    if (floor || textFloor) {
+        window = std::make_unique<FloorWidget>(textFloor);
+    } else {
+        // As plumikra.cpp does.
+        QIcon icon;
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            icon.addFile(
+                QStringLiteral(":/icons/hicolor/%1x%1/apps/org.lumikra.Lumikra.png").arg(size));
+        QApplication::setWindowIcon(icon);
+        window = std::make_unique<Tflumikra>();
+    }
+    QuitAfterPaint quitter;
+    window->installEventFilter(&quitter);
+    window->show();
+    return QApplication::exec();
+}
