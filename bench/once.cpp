@@ -3,11 +3,11 @@
 // with --text, and each quits as soon as the window has painted. Run offscreen under callgrind, the
 // instruction counts repeat from run to run, unlike the wall-clock figures of bench/startup.
 
+#include "applicationicon.h"
 #include "floorwidget.h"
 #include "ulumikra.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstring>
 #include <memory>
@@ -40,11 +40,7 @@ int main(int argc, char *argv[])
         window = std::make_unique<FloorWidget>(textFloor);
     } else {
         // As plumikra.cpp does.
-        QIcon icon;
-        for (const int size : {16, 32, 48, 64, 128, 256})
-            icon.addFile(
-                QStringLiteral(":/icons/hicolor/%1x%1/apps/org.lumikra.Lumikra.png").arg(size));
-        QApplication::setWindowIcon(icon);
+        QApplication::setWindowIcon(applicationIcon());
         window = std::make_unique<Tflumikra>();
     }
     QuitAfterPaint quitter;

@@ -1,7 +1,7 @@
+#include "applicationicon.h"
 #include "ulumikra.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -14,11 +14,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match our windows to the installed entry (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumikra.Lumikra"));
 
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(
-            QStringLiteral(":/icons/hicolor/%1x%1/apps/org.lumikra.Lumikra.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(applicationIcon());
 
     Tflumikra flumikra;
     flumikra.show();
