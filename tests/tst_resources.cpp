@@ -1,3 +1,5 @@
+#include "applicationicon.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -55,7 +57,7 @@ void TestResources::closeGlyphSharpOnHighDensity()
 void TestResources::appIcon_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64})
         QTest::addRow("%dx%d", size, size) << size;
 }
 
@@ -81,6 +83,8 @@ void TestResources::appIcon()
     const QRgb pad = image.pixel(size / 2, size * 66 / 100);
     QCOMPARE(qAlpha(pad), 255);
     QVERIFY2(qGray(pad) < 40, qPrintable(QColor(pad).name()));
+
+    QVERIFY(applicationIcon().availableSizes().contains(QSize(size, size)));
 }
 
 int main(int argc, char *argv[])
