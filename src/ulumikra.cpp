@@ -1,5 +1,7 @@
 #include "ulumikra.h"
 
+#include "accessibility.h"
+
 #include <QFont>
 
 namespace {
@@ -24,6 +26,8 @@ Tflumikra::Tflumikra(QWidget *parent) : QWidget(parent)
 #ifndef Q_OS_WIN
     setFont(messageFontStandIn());
 #endif
+    // Before the controls exist, so that none of them is described without it.
+    installAccessibleInterfaces();
     ui.setupUi(this);
     // The form keeps the window's size but not its place; the client area's top-left corner
     // goes to the stored point, the frame around it.
@@ -39,36 +43,42 @@ void Tflumikra::FormCreate()
 void Tflumikra::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     ui.l_rot->setText(geklickt);
+    ui.Shape1->setChosen(true);
     selection_.rot = code::rot;
 }
 
 void Tflumikra::Shape2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     ui.l_gruen->setText(geklickt);
+    ui.Shape2->setChosen(true);
     selection_.gruen = code::gruen;
 }
 
 void Tflumikra::Shape3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     ui.l_blau->setText(geklickt);
+    ui.Shape3->setChosen(true);
     selection_.blau = code::blau;
 }
 
 void Tflumikra::Shape4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     ui.l_gelb->setText(geklickt);
+    ui.Shape4->setChosen(true);
     selection_.gelb = code::gelb;
 }
 
 void Tflumikra::Shape5MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     ui.l_magenta->setText(geklickt);
+    ui.Shape5->setChosen(true);
     selection_.magenta = code::magenta;
 }
 
 void Tflumikra::Shape6MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     ui.l_tuerkis->setText(geklickt);
+    ui.Shape6->setChosen(true);
     selection_.tuerkis = code::tuerkis;
 }
 
@@ -91,4 +101,6 @@ void Tflumikra::bzurueckClick()
     ui.l_gelb->setText(QStringLiteral("gelb"));
     ui.l_magenta->setText(QStringLiteral("magenta"));
     ui.l_tuerkis->setText(QStringLiteral("türkis"));
+    for (Circle *circle : {ui.Shape1, ui.Shape2, ui.Shape3, ui.Shape4, ui.Shape5, ui.Shape6})
+        circle->setChosen(false);
 }
