@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 # Extra ctest arguments, e.g. ARGS="-R tst_mixing"
 ARGS ?=
 
-.PHONY: all deps configure build run test clean distclean
+.PHONY: all deps configure build run test asan clean distclean
 
 all: build
 
@@ -29,6 +29,11 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) $(ARGS)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; the options
+# that make any finding fail its test come from tests/CMakeLists.txt.
+asan:
+	$(MAKE) test PRESET=asan
 
 clean:
 	-cmake --build $(BUILD_DIR) --target clean
