@@ -1,5 +1,6 @@
 # Helpers for tests that run the built program on a real X server with a window manager.
-# Source it inside `xvfb-run`; it starts openbox and offers start/drive/close helpers.
+# Source it on an X server of its own (see on-xvfb); it starts openbox and offers
+# start/drive/close helpers.
 set -euo pipefail
 
 APP=${APP:?path of the plumikra executable}
