@@ -22,9 +22,11 @@ start_window_manager() {
     exit 1
 }
 
-# start_app [args...]: sets APP_PID and WID (the window of that process)
+# start_app [args...]: sets APP_PID and WID (the window of that process). The program's
+# stderr stays in the test's output, which CTest shows for a failure: under `make asan` that
+# is where a sanitizer's report goes.
 start_app() {
-    "$APP" "$@" 2>/dev/null &
+    "$APP" "$@" &
     APP_PID=$!
     WID=
     for _ in $(seq 100); do
