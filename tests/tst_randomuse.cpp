@@ -150,29 +150,28 @@ void TestRandomUse::cleanup()
 
 void TestRandomUse::randomUse()
 {
-    bool seedGiven = false;
-    const unsigned seed = qEnvironmentVariableIsSet("LUMIKRA_SEED")
-                              ? qEnvironmentVariable("LUMIKRA_SEED").toUInt(&seedGiven)
-                              : std::random_device{}();
-    if (qEnvironmentVariableIsSet("LUMIKRA_SEED") && !seedGiven)
-        QFAIL("LUMIKRA_SEED is not a number");
+    const QByteArray seedText = qgetenv("LUMIKRA_SEED");
+    bool seedIsNumber = true;
+    const unsigned seed =
+        seedText.isEmpty() ? std::random_device{}() : seedText.toUInt(&seedIsNumber);
+    QVERIFY2(seedIsNumber, "LUMIKRA_SEED is not a number");
     bool stepsGiven = false;
     int steps = qEnvironmentVariableIntValue("LUMIKRA_STEPS", &stepsGiven);
     if (!stepsGiven)
         steps = 20000;
     qInfo("seed %u, %d steps; replay with LUMIKRA_SEED=%u", seed, steps, seed);
     rng.seed(seed);
+    QCOMPARE(mismatch(), QString());
 
     std::deque<QString> recent;
     QElapsedTimer clock;
     clock.start();
-    QString problem = mismatch();
-    for (int n = 1; n <= steps && problem.isEmpty(); ++n) {
+    for (int n = 1; n <= steps; ++n) {
         step();
-        problem = mismatch();
         recent.push_back(action);
         if (recent.size() > 10)
             recent.pop_front();
+        const QString problem = mismatch();
         if (!problem.isEmpty()) {
             QStringList history;
             for (const QString &earlier : recent)
@@ -184,7 +183,6 @@ void TestRandomUse::randomUse()
                                  .arg(problem, history.join('\n'))));
         }
     }
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     qInfo("%d steps in %lld ms", steps, static_cast<long long>(clock.elapsed()));
 }
 
@@ -317,13 +315,11 @@ void TestRandomUse::typeIntoField()
         return;
     }
     std::optional<QPoint> at = randomPointIn(field->geometry());
-    if (at && chance(50)) {
+    if (at && chance(50))
         press(*at, Qt::LeftButton, false);
-        action += QString(", then type \"%1\"").arg(word);
-    } else {
+    else
         tabTo("e_mischfarbe");
-        action += QString(", then type \"%1\"").arg(word);
-    }
+    action += QString(", then type \"%1\"").arg(word);
     typeText(word);
     model.field = word;
 }
