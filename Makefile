@@ -17,7 +17,7 @@ PREFIX ?= /usr/local
 # out of the manifest; the copy has it, or uninstalling a staged tree would hit the system.
 INSTALLED := $(BUILD_DIR)/installed-files.txt
 
-.PHONY: all deps configure build run test bench install uninstall package clean distclean
+.PHONY: all deps configure build run test asan bench install uninstall package clean distclean
 
 all: build
 
@@ -37,6 +37,11 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) $(ARGS)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; the options
+# that make any finding fail its test come from tests/CMakeLists.txt.
+asan:
+	$(MAKE) test PRESET=asan
 
 # Benchmarks only mean something optimised, so they always use the release build.
 bench:

@@ -1,5 +1,6 @@
 #include "circle.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,18 @@ void Circle::setColor(const QColor &color)
 {
     color_ = color;
     update();
+}
+
+void Circle::setChosen(bool chosen)
+{
+    if (chosen == chosen_)
+        return;
+    chosen_ = chosen;
+    // A screen reader announces the change instead of having to ask for it.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Circle::paintEvent(QPaintEvent *)

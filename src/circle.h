@@ -15,6 +15,10 @@ public:
     QColor color() const { return color_; }
     void setColor(const QColor &color);
 
+    // Whether the learner has chosen this colour; assistive technology reads it as checked.
+    bool isChosen() const { return chosen_; }
+    void setChosen(bool chosen);
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
@@ -24,4 +28,5 @@ protected:
 
 private:
     QColor color_ = Qt::white;
+    bool chosen_ = false;
 };

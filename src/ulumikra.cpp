@@ -1,5 +1,7 @@
 #include "ulumikra.h"
 
+#include "accessibility.h"
+
 #include <QFont>
 
 namespace {
@@ -22,6 +24,8 @@ Tflumikra::Tflumikra(QWidget *parent) : QWidget(parent)
 #ifndef Q_OS_WIN
     setFont(messageFontStandIn());
 #endif
+    // Before the controls exist, so that none of them is described without it.
+    installAccessibleInterfaces();
     ui.setupUi(this);
     // The form keeps the window's size but not its place; the client area's top-left corner
     // goes to the stored point, the frame around it.
@@ -35,40 +39,42 @@ void Tflumikra::FormCreate()
 }
 
 // Any press of any button chooses the colour: the caption first, then the code.
-void Tflumikra::choose(AutoSizeLabel *caption, std::uint8_t &selected, std::uint8_t colourCode)
+void Tflumikra::choose(Circle *circle, AutoSizeLabel *caption, std::uint8_t &selected,
+                       std::uint8_t colourCode)
 {
     caption->setText(QStringLiteral("geklickt"));
+    circle->setChosen(true);
     selected = colourCode;
 }
 
 void Tflumikra::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    choose(ui.l_rot, selection_.rot, code::rot);
+    choose(ui.Shape1, ui.l_rot, selection_.rot, code::rot);
 }
 
 void Tflumikra::Shape2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    choose(ui.l_gruen, selection_.gruen, code::gruen);
+    choose(ui.Shape2, ui.l_gruen, selection_.gruen, code::gruen);
 }
 
 void Tflumikra::Shape3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    choose(ui.l_blau, selection_.blau, code::blau);
+    choose(ui.Shape3, ui.l_blau, selection_.blau, code::blau);
 }
 
 void Tflumikra::Shape4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    choose(ui.l_gelb, selection_.gelb, code::gelb);
+    choose(ui.Shape4, ui.l_gelb, selection_.gelb, code::gelb);
 }
 
 void Tflumikra::Shape5MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    choose(ui.l_magenta, selection_.magenta, code::magenta);
+    choose(ui.Shape5, ui.l_magenta, selection_.magenta, code::magenta);
 }
 
 void Tflumikra::Shape6MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    choose(ui.l_tuerkis, selection_.tuerkis, code::tuerkis);
+    choose(ui.Shape6, ui.l_tuerkis, selection_.tuerkis, code::tuerkis);
 }
 
 void Tflumikra::b_mischfarbeClick()
@@ -90,4 +96,6 @@ void Tflumikra::bzurueckClick()
     ui.l_gelb->setText(QStringLiteral("gelb"));
     ui.l_magenta->setText(QStringLiteral("magenta"));
     ui.l_tuerkis->setText(QStringLiteral("türkis"));
+    for (Circle *circle : {ui.Shape1, ui.Shape2, ui.Shape3, ui.Shape4, ui.Shape5, ui.Shape6})
+        circle->setChosen(false);
 }

@@ -28,7 +28,8 @@ private slots:
 
 private:
     void FormCreate();
-    void choose(AutoSizeLabel *caption, std::uint8_t &selected, std::uint8_t colourCode);
+    void choose(Circle *circle, AutoSizeLabel *caption, std::uint8_t &selected,
+                std::uint8_t colourCode);
 
     Ui::Tflumikra ui;
     Selection selection_;

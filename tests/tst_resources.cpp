@@ -43,7 +43,7 @@ void TestResources::closeGlyph()
 // misnamed a high-density screen gets the 16 pixel door blown up and blurred.
 void TestResources::closeGlyphSharpOnHighDensity()
 {
-    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    QCOMPARE(qGuiApp->devicePixelRatio(), 2.0);
     const QIcon icon(QStringLiteral(":/close.png"));
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
 

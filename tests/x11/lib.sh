@@ -1,5 +1,6 @@
 # Helpers for tests that run the built program on a real X server with a window manager.
-# Source it inside `xvfb-run`; it starts openbox and offers start/drive/close helpers.
+# Source it on an X server of its own (see on-xvfb); it starts openbox and offers
+# start/drive/close helpers.
 set -euo pipefail
 
 APP=${APP:?path of the plumikra executable}
@@ -21,9 +22,11 @@ start_window_manager() {
     exit 1
 }
 
-# start_app [args...]: sets APP_PID and WID (the window of that process)
+# start_app [args...]: sets APP_PID and WID (the window of that process). The program's
+# stderr stays in the test's output, which CTest shows for a failure: under `make asan` that
+# is where a sanitizer's report goes.
 start_app() {
-    "$APP" "$@" 2>/dev/null &
+    "$APP" "$@" &
     APP_PID=$!
     WID=
     for _ in $(seq 100); do

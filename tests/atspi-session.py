@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+# The running program as a screen reader sees it over the Linux accessibility bus (AT-SPI):
+# find the window, choose red by its circle's press action, read the caption, mix, reset and
+# close it with the close button's action; the program must end with exit code 0.
+# Run as `x11/on-xvfb dbus-run-session -- atspi-session.py`, with APP naming plumikra.
+# Debian's own python3 (not one on PATH from elsewhere), since pyatspi comes from Debian.
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TITLE = "Additive Lumikra"
+program = None
+# (circle, checked) as announced by "object:state-changed:checked" events
+announced = []
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    if program and program.poll() is None:
+        program.kill()
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds=20):
+    """Asks probe() until it gives something true; events reach the bus a moment late."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = probe()
+        except Exception:  # the tree changes under us while the program starts
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            fail(f"gave up waiting for {what}")
+        # Events arrive through GLib's main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+
+
+def role(accessible):
+    return accessible.getRole()
+
+
+def states(accessible):
+    return accessible.getState()
+
+
+def control(window, roles, name):
+    for child in window:
+        if child is not None and role(child) in roles and child.name == name:
+            return child
+    fail(f"no control named {name!r} with role {' or '.join(map(str, roles))}")
+
+
+def press(accessible):
+    actions = accessible.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Press" not in names:
+        fail(f"{accessible.name!r} offers {names}, not Press")
+    actions.doAction(names.index("Press"))
+
+
+def field_text(field):
+    text = field.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main():
+    global program
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([os.environ["APP"]], env=env)
+    pyatspi.Registry.registerEventListener(
+        lambda event: announced.append((event.source.name, event.detail1)),
+        "object:state-changed:checked",
+    )
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def our_application():
+        for app in desktop:
+            if app is not None and app.get_process_id() == program.pid:
+                return app
+
+    app = wait_for("the program on the accessibility bus", our_application)
+
+    def our_window():
+        for child in app:
+            if child is not None and child.name == TITLE:
+                return child
+
+    window = wait_for(f"a window named {TITLE!r}", our_window)
+    if role(window) not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+        fail(f"the window is a {window.getRoleName()}, not a frame or window")
+    print(f"ok: application {app.name!r} shows the {window.getRoleName()} {window.name!r}")
+
+    buttonlike = (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)
+    red = control(window, buttonlike, "rot")
+    green = control(window, buttonlike, "grün")
+    red_caption = control(window, (pyatspi.ROLE_LABEL,), "rot")
+    field = control(window, (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), "Mischfarbe")
+    control(window, (pyatspi.ROLE_IMAGE,), "Farbmischung")
+    if states(red).contains(pyatspi.STATE_CHECKED):
+        fail("red is checked before anything was pressed")
+    if states(red).contains(pyatspi.STATE_FOCUSABLE):
+        fail("the circle claims it can take the keyboard focus")
+
+    press(red)
+    wait_for('the caption under red to read "geklickt"', lambda: red_caption.name == "geklickt")
+    wait_for("red to be checked", lambda: states(red).contains(pyatspi.STATE_CHECKED))
+    wait_for("red's check to be announced", lambda: ("rot", 1) in announced)
+    print('ok: pressing the circle "rot" checked it, said so, and its caption reads "geklickt"')
+
+    press(green)
+    press(control(window, (pyatspi.ROLE_PUSH_BUTTON,), "Mischfarbe bestimmen"))
+    wait_for('the field to read "gelb"', lambda: field_text(field) == "gelb")
+    print('ok: red and green mix to "gelb" in the field')
+
+    press(control(window, (pyatspi.ROLE_PUSH_BUTTON,), "Zurücksetzen"))
+    wait_for('the caption to read "rot" again', lambda: red_caption.name == "rot")
+    wait_for("red to be unchecked", lambda: not states(red).contains(pyatspi.STATE_CHECKED))
+    wait_for("red's cleared check to be announced", lambda: ("rot", 0) in announced)
+    wait_for('the field to read "-"', lambda: field_text(field) == "-")
+    print("ok: the reset cleared the caption, the check and the field")
+
+    press(control(window, (pyatspi.ROLE_PUSH_BUTTON,), "Close"))
+    try:
+        code = program.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        fail("the close button's action left the program running")
+    if code != 0:
+        fail(f"the program ended with exit code {code}")
+    print("ok: the close button's action ends the program with exit code 0")
+
+
+if __name__ == "__main__":
+    main()
