@@ -2,6 +2,7 @@
 // each control is called and what it is, and that a circle can be chosen without a mouse.
 
 #include "circle.h"
+#include "findcontrol.h"
 #include "ulumikra.h"
 
 #include <QAccessible>
@@ -49,10 +50,7 @@ private slots:
 private:
     template <typename T = QWidget> T *child(const char *name) const
     {
-        auto *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return findControl<T>(window.get(), name);
     }
     QAccessibleInterface *accessible(const char *name) const
     {

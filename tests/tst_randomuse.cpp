@@ -4,6 +4,7 @@
 // LUMIKRA_SEED=<seed> replays the same session, LUMIKRA_STEPS=<n> makes it longer.
 
 #include "circle.h"
+#include "findcontrol.h"
 #include "ulumikra.h"
 
 #include <QAccessible>
@@ -102,10 +103,7 @@ private slots:
 private:
     template <typename T = QWidget> T *child(const char *name) const
     {
-        auto *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return findControl<T>(window.get(), name);
     }
     int uniform(int low, int high) { return std::uniform_int_distribution(low, high)(rng); }
     bool chance(int percent) { return uniform(1, 100) <= percent; }

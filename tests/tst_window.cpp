@@ -1,4 +1,5 @@
 #include "circle.h"
+#include "findcontrol.h"
 #include "ulumikra.h"
 
 #include <QApplication>
@@ -58,12 +59,9 @@ private slots:
     void pictureShowsTheDiagram();
 
 private:
-    template <typename T> T *child(const char *name) const
+    template <typename T = QWidget> T *child(const char *name) const
     {
-        auto *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return findControl<T>(window.get(), name);
     }
     QStringList captions() const;
     QList<int> codes() const;
