@@ -12,12 +12,27 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Waits for openbox to manage the screen: up to 20 s, as a loaded machine can be slow, and
+# starting it again should it have quit early. Its messages are shown only if it never comes.
 start_window_manager() {
-    openbox >/dev/null 2>&1 &
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    local log
+    log=$(mktemp)
+    for attempt in 1 2 3; do
+        openbox >>"$log" 2>&1 &
+        local wm=$!
+        for _ in $(seq 200); do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                rm -f "$log"
+                return 0
+            fi
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "openbox attempt $attempt did not take the screen" >>"$log"
+        kill "$wm" 2>/dev/null || true
     done
+    cat "$log" >&2
+    rm -f "$log"
     echo "openbox did not start" >&2
     exit 1
 }
