@@ -92,3 +92,14 @@ snapshot() {
 changed() {
     [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]
 }
+
+# changes_within X Y W H BEFORE AFTER: whether that part of the window differs from BEFORE
+# within 3 s (AFTER holds the last look), so a slow repaint on a loaded machine still counts.
+changes_within() {
+    for _ in $(seq 15); do
+        snapshot "$1" "$2" "$3" "$4" "$6"
+        changed "$5" "$6" && return 0
+        sleep 0.2
+    done
+    return 1
+}

@@ -16,13 +16,13 @@ snapshot 25 125 110 20 "$work/captions-before.png"
 snapshot 27 282 212 30 "$work/field-before.png"
 click 47 96
 click 105 96
-snapshot 25 125 110 20 "$work/captions-after.png"
-changed "$work/captions-before.png" "$work/captions-after.png" || fail "pressing circles changed no caption"
+changes_within 25 125 110 20 "$work/captions-before.png" "$work/captions-after.png" ||
+    fail "pressing circles changed no caption"
 snapshot 27 282 212 30 "$work/field-pressed.png"
 changed "$work/field-before.png" "$work/field-pressed.png" && fail "pressing a circle changed the field"
 click 130 251
-snapshot 27 282 212 30 "$work/field-mixed.png"
-changed "$work/field-before.png" "$work/field-mixed.png" || fail "mixing did not change the field"
+changes_within 27 282 212 30 "$work/field-before.png" "$work/field-mixed.png" ||
+    fail "mixing did not change the field"
 kill -0 "$APP_PID" || fail "the program died while being used"
 xdotool key Escape
 sleep 0.2
