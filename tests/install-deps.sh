@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# scripts/install-deps on made-up systems: the package database is a stub that answers
+# "installed" or "not installed" for everything, and apt-get is either a stub that records
+# its calls or missing altogether.
+set -euo pipefail
+script=$(cd "$(dirname "$0")/.." && pwd)/scripts/install-deps
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# system NAME INSTALLED(yes|no) APT(yes|no): a bin directory with only what the script needs
+system() {
+    local bin=$work/$1
+    mkdir -p "$bin"
+    ln -s "$(command -v bash)" "$bin/bash"
+    ln -s "$(command -v grep)" "$bin/grep"
+    ln -s "$(command -v id)" "$bin/id"
+    if [ "$2" = yes ]; then
+        printf '#!/bin/sh\necho "install ok installed"\n' >"$bin/dpkg-query"
+    else
+        printf '#!/bin/sh\nexit 1\n' >"$bin/dpkg-query"
+    fi
+    if [ "$3" = yes ]; then
+        printf '#!/bin/sh\necho "$*" >>"%s/apt-calls"\n' "$bin" >"$bin/apt-get"
+        ln -s /bin/true "$bin/sudo"
+    fi
+    chmod +x "$bin"/*
+    echo "$bin"
+}
+
+# Everything present: quiet, exit 0, apt-get never called.
+bin=$(system complete yes yes)
+out=$(PATH=$bin "$script" 2>&1) || fail "with everything installed it failed: $out"
+[ -z "$out" ] || fail "with everything installed it said: $out"
+[ ! -e "$bin/apt-calls" ] || fail "with everything installed it ran apt-get $(cat "$bin/apt-calls")"
+
+# Packages missing, no apt-get: exit non-zero and name every package the project needs.
+bin=$(system bare no no)
+rc=0
+out=$(PATH=$bin "$script" 2>&1) || rc=$?
+[ "$rc" -ne 0 ] || fail "without apt-get it exited 0"
+for p in qt6-base-dev fonts-liberation2 xvfb openbox; do
+    grep -q -- "$p" <<<"$out" || fail "without apt-get the list lacks $p: $out"
+done
+
+# Packages missing, apt-get there: it installs exactly the missing ones after an update.
+if [ "$(id -u)" -eq 0 ]; then
+    bin=$(system debian no yes)
+    PATH=$bin "$script" >/dev/null 2>&1 || fail "with apt-get it failed"
+    calls=$(cat "$bin/apt-calls" 2>/dev/null || true)
+    grep -q '^update' <<<"$calls" || fail "no apt-get update before installing: $calls"
+    grep -q '^install .*qt6-base-dev' <<<"$calls" || fail "apt-get install not asked for Qt: $calls"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "install-deps: all cases passed"
