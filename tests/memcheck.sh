@@ -15,19 +15,12 @@ valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
 APP_PID=$!
 
 # Under valgrind the window takes several seconds to appear.
-WID=
-for _ in $(seq 600); do
-    WID=$(xdotool search --all --pid "$APP_PID" --onlyvisible --name "$TITLE" 2>/dev/null | head -n 1 || true)
-    [ -n "$WID" ] && break
-    sleep 0.1
-done
-if [ -z "$WID" ]; then
+if ! wait_for_window 60; then
     kill "$APP_PID" 2>/dev/null || true
     cat "$log"
     echo "FAIL: no window appeared under valgrind" >&2
     exit 1
 fi
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
 sleep 0.5
 xdotool key alt+c
 

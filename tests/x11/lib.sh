@@ -43,15 +43,21 @@ start_window_manager() {
 start_app() {
     "$APP" "$@" &
     APP_PID=$!
+    wait_for_window 10 || { fail "no window appeared for pid $APP_PID"; return 1; }
+    sleep 0.3
+}
+
+# wait_for_window SECONDS: sets WID to the visible window of APP_PID and activates it, or
+# fails once SECONDS have passed without one.
+wait_for_window() {
     WID=
-    for _ in $(seq 100); do
+    for _ in $(seq $(($1 * 10))); do
         WID=$(xdotool search --all --pid "$APP_PID" --onlyvisible --name "$TITLE" 2>/dev/null | head -n 1 || true)
         [ -n "$WID" ] && break
         sleep 0.1
     done
-    [ -n "$WID" ] || { fail "no window appeared for pid $APP_PID"; return 1; }
+    [ -n "$WID" ] || return 1
     xdotool windowactivate --sync "$WID" 2>/dev/null || true
-    sleep 0.3
 }
 
 # wait_for_exit PID: waits up to 5 s for the process to end and sets RC to its exit code,
