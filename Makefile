@@ -17,12 +17,16 @@ PREFIX ?= /usr/local
 # out of the manifest; the copy has it, or uninstalling a staged tree would hit the system.
 INSTALLED := $(BUILD_DIR)/installed-files.txt
 
-.PHONY: all deps configure build run test asan bench install uninstall package clean distclean
+.PHONY: all deps deps-test configure build run test asan bench install uninstall package clean distclean
 
 all: build
 
+# `make run` needs the run set of packages only; the tests and benchmarks add the test set.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps run
+
+deps-test:
+	@scripts/install-deps run test
 
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake --preset $(PRESET) $(CMAKE_FLAGS)
@@ -35,7 +39,7 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/plumikra
 
-test: build
+test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) $(ARGS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; the options
@@ -44,7 +48,7 @@ asan:
 	$(MAKE) test PRESET=asan
 
 # Benchmarks only mean something optimised, so they always use the release build.
-bench:
+bench: deps-test
 	$(MAKE) build PRESET=release
 	set -e; for b in $$(find build/release/bench -maxdepth 1 -type f -executable -name 'bench_*' | sort); do \
 		echo "== $$b"; $$b $(BENCH_ARGS); \
@@ -60,7 +64,7 @@ uninstall:
 	rm -f $(INSTALLED)
 
 # The .deb comes from an optimised build of the program alone, whatever PRESET says.
-package: deps
+package: deps-test
 	test -f build/package/CMakeCache.txt || cmake --preset package $(CMAKE_FLAGS)
 	cmake --build build/package --target plumikra -j $(JOBS)
 	cd build/package && cpack -B $(CURDIR)/_packages

@@ -3,6 +3,10 @@
 # library, the tests and the benchmarks stay in the build tree.
 include(GNUInstallDirs)
 
+# cpack and the install target would otherwise build every target first, the tests included;
+# a test that packs must not rebuild what other tests are running. Build what you install.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 # qt_standard_project_setup() gives executables an $ORIGIN RPATH for libraries installed beside
 # them. We install none, and the build tree's binary has no RPATH entry to rewrite, so installing
 # would fail; Qt comes from the system's library path.

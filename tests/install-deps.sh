@@ -38,14 +38,26 @@ out=$(PATH=$bin "$script" 2>&1) || fail "with everything installed it failed: $o
 [ -z "$out" ] || fail "with everything installed it said: $out"
 [ ! -e "$bin/apt-calls" ] || fail "with everything installed it ran apt-get $(cat "$bin/apt-calls")"
 
-# Packages missing, no apt-get: exit non-zero and name every package the project needs.
+# Packages missing, no apt-get: exit non-zero and name every package of the sets asked for.
+# The run set alone brings nothing that only the tests use.
 bin=$(system bare no no)
 rc=0
-out=$(PATH=$bin "$script" 2>&1) || rc=$?
+out=$(PATH=$bin "$script" run 2>&1) || rc=$?
 [ "$rc" -ne 0 ] || fail "without apt-get it exited 0"
-for p in qt6-base-dev fonts-liberation2 xvfb openbox; do
-    grep -q -- "$p" <<<"$out" || fail "without apt-get the list lacks $p: $out"
+for p in g++ cmake qt6-base-dev fonts-liberation2; do
+    grep -qw -- "$p" <<<"$out" || fail "without apt-get the run set lacks $p: $out"
 done
+for p in xvfb openbox valgrind libbenchmark-dev; do
+    grep -qw -- "$p" <<<"$out" && fail "the run set asks for the test tool $p"
+done
+rc=0
+out=$(PATH=$bin "$script" run test 2>&1) || rc=$?
+for p in qt6-base-dev xvfb openbox valgrind; do
+    grep -qw -- "$p" <<<"$out" || fail "run and test sets together lack $p: $out"
+done
+rc=0
+out=$(PATH=$bin "$script" no-such-set 2>&1) || rc=$?
+[ "$rc" -ne 0 ] || fail "an unknown set was accepted"
 
 # Packages missing, apt-get there: it installs exactly the missing ones after an update.
 if [ "$(id -u)" -eq 0 ]; then
