@@ -75,3 +75,27 @@ clean:
 
 distclean:
 	rm -rf build
+
+# Windows: plumikra.exe cross-built with MinGW-w64 against a static Qt, which
+# scripts/build-qt-windows builds once (about 17 minutes) and keeps in ~/.cache/lumikra/.
+# The build tree follows that Qt: when a changed flag gives a new one, it starts afresh.
+WIN_DIR := build/windows
+.PHONY: windows windows-test windows-package
+
+windows:
+	@scripts/install-deps run windows
+	@set -e; qt=$$(scripts/build-qt-windows); \
+	if [ "$$(cat $(WIN_DIR)/qt-prefix.txt 2>/dev/null)" != "$$qt" ]; then \
+		rm -rf $(WIN_DIR); \
+		cmake --preset windows -DCMAKE_PREFIX_PATH="$$qt" -DCMAKE_FIND_ROOT_PATH="$$qt" $(CMAKE_FLAGS); \
+		echo "$$qt" > $(WIN_DIR)/qt-prefix.txt; \
+	fi
+	cmake --build $(WIN_DIR) -j $(JOBS)
+	@ls -l $(WIN_DIR)/plumikra.exe
+
+windows-test: windows
+	tests/windows/run $(WIN_DIR)
+
+windows-package: windows
+	cd $(WIN_DIR) && cpack -B $(CURDIR)/_packages
+	@ls -1 _packages/*-win64.zip

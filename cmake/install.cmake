@@ -11,9 +11,21 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 # them. We install none, and the build tree's binary has no RPATH entry to rewrite, so installing
 # would fail; Qt comes from the system's library path.
 set_target_properties(plumikra PROPERTIES INSTALL_RPATH "")
+# On Windows the program is one self-contained .exe that people unpack and start where it is,
+# so it sits at the top of the zip beside its licence and read-me.
+if(WIN32)
+    set(lumikra_bindir .)
+else()
+    set(lumikra_bindir ${CMAKE_INSTALL_BINDIR})
+endif()
 install(TARGETS plumikra
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    RUNTIME DESTINATION ${lumikra_bindir}
     BUNDLE DESTINATION .)
+
+if(WIN32)
+    install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+    install(FILES ${CMAKE_SOURCE_DIR}/resources/windows/README.txt DESTINATION .)
+endif()
 
 if(UNIX AND NOT APPLE)
     set(lumikra_app_id org.lumikra.Lumikra)
@@ -29,7 +41,13 @@ if(UNIX AND NOT APPLE)
             RENAME ${lumikra_app_id}.svg)
 endif()
 
-set(CPACK_GENERATOR DEB)
+# Windows gets a zip to unpack anywhere: lumikra-<version>-win64.zip.
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME lumikra-${PROJECT_VERSION}-win64)
+else()
+    set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_PACKAGE_NAME lumikra)
 set(CPACK_PACKAGE_VENDOR "The Lumikra developers")
 set(CPACK_PACKAGE_CONTACT "Lumikra developers <maintainers@lumikra.org>")

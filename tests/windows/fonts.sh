@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Usage: fonts.sh OUT_DIR   (from under-wine.sh: on its X server, in its Wine prefix)
+# Takes a screenshot of the window's client area into OUT_DIR/window.png and checks that its
+# texts are drawn in the fonts the window asks for (fonts.py).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:?usage: $0 OUT_DIR}
+mkdir -p "$out"
+source "$here/../x11/lib.sh"
+start_window_manager
+start_app
+import -window "$WID" "$out/window.png"
+xdotool key alt+c
+expect_exit_zero "the run for the screenshot"
+"$here/fonts.py" "$out/window.png" "$here/../../src/ulumikra.ui" || fail "texts in other fonts than asked for; see $out/window.png"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Usage: under-wine.sh EXE BUILD_DIR   (on an X server of its own, see tests/x11/on-xvfb)
+# Runs the program under Wine in a prefix made for this run and removed after it: the X
+# session test the Linux program passes, unchanged, through wine-app; the fonts the texts are
+# drawn in; and the zip, unpacked and started. Everything this starts (wineserver, openbox)
+# is ended by its PID; wineserver -k ends the Wine processes of this prefix only.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+exe=${1:?usage: $0 EXE BUILD_DIR}
+build=${2:?usage: $0 EXE BUILD_DIR}
+
+work=$(mktemp -d)
+server= wm=
+cleanup() {
+    if [ -n "$wm" ]; then
+        kill "$wm" 2>/dev/null || true
+        wait "$wm" 2>/dev/null || true
+    fi
+    if [ -n "$server" ]; then
+        timeout 30 wineserver -k 2>/dev/null || true
+        timeout 30 tail --pid="$server" -f /dev/null || kill -KILL "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# A home of its own as well, so that nothing Wine or the desktop tools write lands outside.
+export HOME=$work/home
+export WINEPREFIX=$work/prefix WINEARCH=win64
+# No Mono or Gecko installer dialogs, no menu entries for the programs of the prefix, and
+# none of Wine's messages unless WINEDEBUG asks for them.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEDEBUG=${WINEDEBUG:--all}
+mkdir -p "$HOME" "$WINEPREFIX"
+
+# One server for the whole run, kept up between the program's starts, so each start finds
+# the prefix's services running instead of launching them again.
+wineserver -f -p &
+server=$!
+
+start=$SECONDS
+timeout 120 wine wineboot --init >"$work/wineboot.log" 2>&1 || {
+    cat "$work/wineboot.log" >&2
+    echo "FAIL: the Wine prefix could not be made" >&2
+    exit 1
+}
+# Wine 8 looks for Windows fonts in the prefix only. Without Tahoma the message font falls
+# back to a serif, and the window's Arial needs a stand-in with the same metrics.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+    /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+timeout 60 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+    /v Arial /t REG_SZ /d 'Liberation Sans' /f >"$work/reg.log" 2>&1 || {
+    cat "$work/reg.log" >&2
+    echo "FAIL: the font replacement could not be set" >&2
+    exit 1
+}
+echo "Wine prefix ready in $((SECONDS - start)) s"
+
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+    cat "$work/openbox.log" >&2
+    echo "FAIL: openbox did not take the screen" >&2
+    exit 1
+}
+
+export APP=$here/wine-app LUMIKRA_EXE=$exe
+failed=0
+part() {
+    local name=$1
+    shift
+    echo "-- $name"
+    if timeout 600 "$@"; then echo "ok: $name"; else failed=1; echo "FAIL: $name"; fi
+}
+part "the X session test (tests/x11/session.sh)" bash "$source_dir/tests/x11/session.sh"
+part "the texts' fonts" bash "$here/fonts.sh" "$build/windows-test"
+part "the zip, unpacked" bash "$here/package.sh" "$build"
+exit "$failed"
