@@ -9,7 +9,16 @@ mkdir -p "$out"
 source "$here/../x11/lib.sh"
 start_window_manager
 start_app
+# The first frame under Wine may come before every control has painted: wait until two looks
+# in a row agree.
 import -window "$WID" "$out/window.png"
+for _ in $(seq 20); do
+    sleep 0.25
+    import -window "$WID" "$out/next.png"
+    changed "$out/window.png" "$out/next.png" || break
+    mv "$out/next.png" "$out/window.png"
+done
+rm -f "$out/next.png"
 xdotool key alt+c
 expect_exit_zero "the run for the screenshot"
 "$here/fonts.py" "$out/window.png" "$here/../../src/ulumikra.ui" || fail "texts in other fonts than asked for; see $out/window.png"
