@@ -55,7 +55,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "additive colour mixing for learners")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Lumikra teaches additive colour mixing: switch on coloured lights, mix them
 and read the German name of the colour they make together.]])
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+if(NOT WIN32)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -1,42 +1,46 @@
 #!/usr/bin/python3
 """Whether the window's texts are drawn in the fonts it asks for, not in a fallback.
 
-Each text is cut out of a screenshot of the window's client area at its place in the form,
-reduced to its ink, and compared with the same text drawn by FreeType in the font it should
-have and in rival fonts (serif fallbacks and other sans faces), at a range of pixel sizes. The
-expected font must match the shape of the ink well, and better than every rival. Texts the
-form's style sheet gives "Arial" expect Liberation Sans (Arial's metric twin, which the Wine
-prefix maps Arial to); the others use the message font, which is Tahoma under Wine.
+Each text is cut out of a screenshot of the window's client area at its place in the form and
+reduced to its ink. gditext.exe draws the same text under the same Wine with GDI, in the font
+the text should have and in rival fonts (other sans faces and the serif ones a missing font
+falls back to), each loaded from its file. Most of the text's ink must lie in glyph shapes
+that the expected font's drawing has too, clearly more than for any rival. Texts the form's
+style sheet gives "Arial" expect Liberation Sans (Arial's metric twin, which the Wine prefix
+maps Arial to) at the style sheet's size; the others use the message font, Tahoma under Wine,
+whose size is looked for.
 
-Usage: fonts.py SCREENSHOT UI_FILE   (run from Debian's python3, which has Pillow)
+Usage: fonts.py SCREENSHOT UI_FILE GDITEXT_EXE WORK_DIR
+(run by Debian's python3, which has Pillow; in the Wine prefix of the run)
 """
+import os
 import re
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont
+from PIL import Image
 
-LIBERATION = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
-TAHOMA = "/usr/share/wine/fonts/tahoma.ttf"
 FONTS = {
-    "Liberation Sans": LIBERATION,
-    "Tahoma": TAHOMA,
+    "Liberation Sans": "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+    "Tahoma": "/usr/share/wine/fonts/tahoma.ttf",
     "DejaVu Sans": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "Liberation Serif": "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
     "DejaVu Serif": "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
 }
 STYLESHEET_FAMILIES = {"Arial": "Liberation Sans"}
 MESSAGE_FONT = "Tahoma"
-# Under Wine the message font is Tahoma 8 pt, 11 px at 96 dpi; the search around it finds the
-# size without building it in.
-MESSAGE_SIZES = range(9, 16)
-# A text drawn in its font overlaps its FreeType rendering by 0.6 to 0.8 (rasterisers differ
-# in hinting); a fallback face stays well below.
-MIN_MATCH = 0.5
-MIN_LEAD = 0.08
+# Wine's message font is Tahoma 8 pt; the sizes around it find its pixel size without
+# building it in.
+MESSAGE_SIZES = range(10, 14)
+# Drawn in the font asked for, 0.7 to all of a text's ink is in glyphs the reference draws
+# too; in any other face, a serif fallback above all, less than 0.55.
+MIN_MATCH = 0.6
+MIN_LEAD = 0.1
+MIN_SHAPE = 5
 
-# The texts looked at: headings and buttons in Arial, a caption in the message font. Buttons
-# are cut 4 px inside their frame.
+# Headings and buttons in Arial, captions in the message font. Buttons are cut 4 px inside
+# their frame.
 CHECKED = {"Label1": 0, "Label2": 0, "b_mischfarbe": 4, "bzurueck": 4, "Label3": 0, "l_magenta": 0}
 
 
@@ -63,62 +67,97 @@ def form(ui_file):
 
 
 def ink(gray):
-    """The text's pixels as a 0/255 mask cropped to their box: whatever is clearly darker
-    than the background, which is the crop's commonest shade."""
+    """The text's pixels as a 0/255 mask cropped to their box: whatever lies a quarter of the
+    way or more from the background (the commonest shade) to the darkest pixel, so that the
+    faint strokes of smoothed text stay joined."""
     histogram = gray.histogram()
     background = max(range(256), key=lambda v: histogram[v])
-    mask = gray.point(lambda v: 255 if v < background - 90 else 0)
+    darkest = min(v for v in range(256) if histogram[v])
+    if background - darkest < 90:
+        return None
+    cut = background - (background - darkest) / 4
+    mask = gray.point(lambda v: 255 if v < cut else 0)
     box = mask.getbbox()
     return mask.crop(box) if box else None
 
 
-def rendering(font_file, size, text):
-    font = ImageFont.truetype(font_file, size)
-    left, top, right, bottom = font.getbbox(text)
-    image = Image.new("L", (right - left + 20, bottom - top + 20), 255)
-    ImageDraw.Draw(image).text((10 - left, 10 - top), text, font=font, fill=0)
-    return ink(image)
+def glyphs(mask):
+    """The mask's connected shapes (8-neighbourhood), each as a set of points relative to its
+    top-left corner."""
+    width, height = mask.size
+    pixels = mask.load()
+    seen = set()
+    shapes = []
+    for y in range(height):
+        for x in range(width):
+            if not pixels[x, y] or (x, y) in seen:
+                continue
+            seen.add((x, y))
+            stack, points = [(x, y)], []
+            while stack:
+                px, py = stack.pop()
+                points.append((px, py))
+                for nx in (px - 1, px, px + 1):
+                    for ny in (py - 1, py, py + 1):
+                        if 0 <= nx < width and 0 <= ny < height and pixels[nx, ny] and (nx, ny) not in seen:
+                            seen.add((nx, ny))
+                            stack.append((nx, ny))
+            left = min(p[0] for p in points)
+            top = min(p[1] for p in points)
+            shapes.append(frozenset((p[0] - left, p[1] - top) for p in points))
+    return shapes
 
 
-def overlap(a, b):
-    """Intersection over union of two masks, at the best of the offsets up to 2 px apart."""
-    size = (max(a.width, b.width) + 4, max(a.height, b.height) + 4)
-    base = Image.new("L", size, 0)
-    base.paste(a, (2, 2))
-    scores = [0.0]
-    for dx in range(-2, 3):
-        for dy in range(-2, 3):
-            moved = Image.new("L", size, 0)
-            moved.paste(b, (2 + dx, 2 + dy))
-            both = ImageChops.multiply(base, moved).histogram()[255]
-            either = ImageChops.lighter(base, moved).histogram()[255]
-            scores.append(both / either if either else 0.0)
-    return max(scores)
+def likeness(actual, reference):
+    """The share of the text's ink in shapes that the reference draws too. Toolkits space
+    glyphs their own way, but under one rasteriser each glyph of one font at one size comes
+    out the same. Dots and other specks are left out: every face has them."""
+    shapes = [g for g in glyphs(actual) if len(g) >= MIN_SHAPE]
+    known = glyphs(reference)
+    total = sum(len(g) for g in shapes)
+    found = sum(len(g) for g in shapes if any(len(g & k) >= 0.8 * len(g | k) for k in known))
+    return found / total if total else 0.0
 
 
-def best(actual, text, font_file, sizes):
-    """The best overlap over the sizes and the width the best size gives."""
-    scored = []
-    for size in sizes:
-        candidate = rendering(font_file, size, text)
-        if candidate is not None:
-            scored.append((overlap(actual, candidate), size, candidate.width))
-    return max(scored)
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 def main():
-    screenshot, ui_file = sys.argv[1], sys.argv[2]
+    screenshot, ui_file, gditext, work = sys.argv[1:5]
     window = Image.open(screenshot).convert("L")
     widgets, fonts = form(ui_file)
-    failures = 0
+
+    texts = {}
     for name, inset in CHECKED.items():
         x, y, w, h, text = widgets[name]
-        text = text.replace("&", "")
         if name in fonts:
             family, size = fonts[name]
-            expected, sizes = STYLESHEET_FAMILIES[family], [size]
+            texts[name] = (text.replace("&", ""), STYLESHEET_FAMILIES[family], [size])
         else:
-            expected, sizes = MESSAGE_FONT, MESSAGE_SIZES
+            texts[name] = (text.replace("&", ""), MESSAGE_FONT, list(MESSAGE_SIZES))
+
+    # Every text in every font, at the sizes looked at for it.
+    drawn = []
+    for name, (text, _, sizes) in texts.items():
+        for face in FONTS:
+            for size in sizes:
+                drawn.append((name, face, size, text))
+    os.makedirs(work, exist_ok=True)
+    with open(os.path.join(work, "texts.txt"), "w", encoding="utf-8") as f:
+        for name, face, size, text in drawn:
+            f.write(f"{windows_path(FONTS[face])}\t{face}\t{size}\t{text}\n")
+    subprocess.run(["timeout", "60", "wine", gditext, windows_path(os.path.join(work, "texts.txt")),
+                    windows_path(work)], check=True)
+    references = {}
+    for i, (name, face, size, _) in enumerate(drawn):
+        mask = ink(Image.open(os.path.join(work, f"{i}.pgm")).convert("L"))
+        references.setdefault(name, {}).setdefault(face, []).append((size, mask))
+
+    failures = 0
+    for name, inset in CHECKED.items():
+        x, y, w, h, _ = widgets[name]
+        text, expected, _ = texts[name]
         # Labels size themselves to their text, so theirs may reach past the form's width, up
         # to the next control on their line.
         right = x + w - inset
@@ -130,16 +169,14 @@ def main():
             print(f"FAIL: {name} ({text!r}): no text found at {x},{y}")
             failures += 1
             continue
-        match, size, width = best(actual, text, FONTS[expected], sizes)
-        rivals = {f: best(actual, text, path, range(min(sizes) - 2, max(sizes) + 3))[0]
-                  for f, path in FONTS.items() if f != expected}
-        rival = max(rivals, key=rivals.get)
-        # Widths of the same font and size agree within a few pixels whatever the rasteriser.
-        width_ok = abs(width - actual.width) <= max(3, actual.width // 25)
-        ok = match >= MIN_MATCH and match >= rivals[rival] + MIN_LEAD and width_ok
-        print(f"{'ok' if ok else 'FAIL'}: {name} ({text!r}) is drawn in {expected} {size}px: "
-              f"overlap {match:.2f}, width {actual.width} px against {width}; "
-              f"nearest rival {rival} {rivals[rival]:.2f}")
+        best = {face: max((likeness(actual, mask) if mask else 0.0, size) for size, mask in drawn_in)
+                for face, drawn_in in references[name].items()}
+        match, size = best[expected]
+        rival = max((f for f in FONTS if f != expected), key=lambda f: best[f][0])
+        others = ", ".join(f"{f} {best[f][0]:.2f}" for f in FONTS if f != expected)
+        ok = match >= MIN_MATCH and match >= best[rival][0] + MIN_LEAD
+        print(f"{'ok' if ok else 'FAIL'}: {name} ({text!r}) in {expected} {size}px: "
+              f"{match:.2f} of its ink; in {others}")
         failures += not ok
     return 1 if failures else 0
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: fonts.sh OUT_DIR   (from under-wine.sh: on its X server, in its Wine prefix)
 # Takes a screenshot of the window's client area into OUT_DIR/window.png and checks that its
-# texts are drawn in the fonts the window asks for (fonts.py).
+# texts are drawn in the fonts the window asks for (fonts.py), with references in OUT_DIR.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:?usage: $0 OUT_DIR}
@@ -21,5 +21,9 @@ done
 rm -f "$out/next.png"
 xdotool key alt+c
 expect_exit_zero "the run for the screenshot"
-"$here/fonts.py" "$out/window.png" "$here/../../src/ulumikra.ui" || fail "texts in other fonts than asked for; see $out/window.png"
+# The references are drawn by a small GDI program built here, under the same Wine.
+rm -rf "$out/references"
+x86_64-w64-mingw32-gcc -municode -O2 -static -s "$here/gditext.c" -o "$out/gditext.exe" -lgdi32
+"$here/fonts.py" "$out/window.png" "$here/../../src/ulumikra.ui" "$out/gditext.exe" "$out/references" ||
+    fail "texts in other fonts than asked for; see $out/window.png"
 [ "$failures" -eq 0 ]

@@ -83,4 +83,9 @@ part() {
 part "the X session test (tests/x11/session.sh)" bash "$source_dir/tests/x11/session.sh"
 part "the texts' fonts" bash "$here/fonts.sh" "$build/windows-test"
 part "the zip, unpacked" bash "$here/package.sh" "$build"
+
+# What only Windows itself can show, named so that nobody takes it as checked.
+echo "not checked under Wine: the taskbar entry's name and icon (Wine on X has no taskbar),"
+echo "  Windows's visual styles for common controls 6 (Wine draws its own), and the texts in"
+echo "  Segoe UI, Windows's message font (Wine's is Tahoma)"
 exit "$failed"
