@@ -25,11 +25,10 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
-    // Does what a left click at the centre does, so the window cannot tell the two apart.
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            emit circle()->mouseDown(Qt::LeftButton, Qt::NoModifier, circle()->rect().center());
+            circle()->press();
     }
 
 private:

@@ -47,5 +47,15 @@ void Circle::paintEvent(QPaintEvent *)
 void Circle::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    press(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void Circle::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position)
+{
+    emit mouseDown(button, modifiers, position);
+}
+
+void Circle::press()
+{
+    press(Qt::LeftButton, Qt::NoModifier, rect().center());
 }

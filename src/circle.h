@@ -19,6 +19,13 @@ public:
     bool isChosen() const { return chosen_; }
     void setChosen(bool chosen);
 
+    // Reports a press, as a mouse press on the circle does. Whatever presses the circle without
+    // a mouse (assistive technology, a shortcut) presses it as a left click at the centre.
+    void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+
+public slots:
+    void press();
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
