@@ -39,8 +39,9 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/plumikra
 
+# The test preset of the same name says how tests report (output on failure, no tests is an error).
 test: deps-test build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) $(ARGS)
+	ctest --preset $(PRESET) -j $(JOBS) $(ARGS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; the options
 # that make any finding fail its test come from tests/CMakeLists.txt.

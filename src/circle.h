@@ -1,19 +1,27 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QWidget>
 
-// A coloured disc that reports every mouse press on its rectangle, whichever button.
+class QShortcut;
+
+// A coloured disc that reports every mouse press on its rectangle, whichever button. Its
+// shortcut presses it from anywhere in its window, without taking the focus.
 class Circle : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(QKeySequence shortcut READ shortcut WRITE setShortcut)
 
 public:
     explicit Circle(QWidget *parent = nullptr);
 
     QColor color() const { return color_; }
     void setColor(const QColor &color);
+
+    QKeySequence shortcut() const;
+    void setShortcut(const QKeySequence &sequence);
 
     // Whether the learner has chosen this colour; assistive technology reads it as checked.
     bool isChosen() const { return chosen_; }
@@ -36,4 +44,5 @@ protected:
 private:
     QColor color_ = Qt::white;
     bool chosen_ = false;
+    QShortcut *shortcut_ = nullptr;
 };

@@ -30,6 +30,7 @@ private slots:
     void pressActionChoosesTheCircle_data();
     void pressActionChoosesTheCircle();
     void circlesOfferOnlyAPressAndNeverTheFocus();
+    void circlesTellTheirShortcut();
     void checkedFollowsTheChoiceUntilReset();
     void checkedChangesAreAnnounced();
 
@@ -181,6 +182,19 @@ void TestAccessibility::circlesOfferOnlyAPressAndNeverTheFocus()
         QVERIFY2(!state.focusable, c.circle);
         QVERIFY2(state.checkable, c.circle);
         QVERIFY2(!state.invisible, c.circle);
+    }
+}
+
+void TestAccessibility::circlesTellTheirShortcut()
+{
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface *iface = accessible(colours[i].circle);
+        const QString shortcut =
+            QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)).toString(QKeySequence::NativeText);
+        QCOMPARE(iface->text(QAccessible::Accelerator), shortcut);
+        QCOMPARE(iface->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 QStringList{shortcut});
     }
 }
 

@@ -36,6 +36,10 @@ private slots:
     void keyboard();
     void tabCycles();
     void altCClosesFromAnywhere();
+    void shortcutsChooseFromEveryFocus_data();
+    void shortcutsChooseFromEveryFocus();
+    void digitsStayTextInTheField();
+    void circlesNameTheirShortcut();
     void resultFieldSelectsAllOnEntry();
 
     void resizingMovesNothing();
@@ -424,6 +428,77 @@ void TestWindow::altCClosesFromAnywhere()
     QTRY_COMPARE(clicked.count(), 1);
     QVERIFY(!w.window()->isVisible());
     QCOMPARE(field->text(), QString("-"));
+}
+
+void TestWindow::shortcutsChooseFromEveryFocus_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("focus");
+
+    for (const char *focus : {"b_mischfarbe", "e_mischfarbe", "BitBtn1", "bzurueck"})
+        for (int i = 0; i < 6; ++i)
+            QTest::addRow("Alt+%d on %s", i + 1, focus) << i << QString(focus);
+}
+
+// Alt+1 to Alt+6 do what a left press on their circle does, whichever control has the
+// focus, and leave the focus and the text being typed where they were.
+void TestWindow::shortcutsChooseFromEveryFocus()
+{
+    QFETCH(int, index);
+    QFETCH(QString, focus);
+
+    auto *field = child<QLineEdit>("e_mischfarbe");
+    QWidget *focused = child(qPrintable(focus));
+    focused->setFocus(Qt::TabFocusReason);
+    if (focused == field)
+        QTest::keyClicks(field, "ab");
+    const QString fieldBefore = field->text();
+    QSignalSpy reports(w.circle(Colour(index)), &Circle::mouseDown);
+
+    key(Qt::Key_1 + index, Qt::AltModifier);
+
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    Choice chosen{};
+    chosen[index] = true;
+    QCOMPARE(captions(), w.captionsAfterChoosing(chosen));
+    QCOMPARE(codes(), w.codesOf(chosen));
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(w.circle(Colour(i))->isChosen(), chosen[i]);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(field->text(), fieldBefore);
+    QVERIFY(w.window()->isVisible());
+    if (focused == field) {
+        QTest::keyClicks(field, "c");
+        QCOMPARE(field->text(), QString("abc"));
+    }
+}
+
+// Without Alt a digit is what it always was: text in the field, and nothing elsewhere.
+void TestWindow::digitsStayTextInTheField()
+{
+    auto *field = child<QLineEdit>("e_mischfarbe");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, "123456");
+    QCOMPARE(field->text(), QString("123456"));
+    child("b_mischfarbe")->setFocus(Qt::TabFocusReason);
+    for (int k = Qt::Key_1; k <= Qt::Key_6; ++k)
+        key(k);
+    QCOMPARE(codes(), QList<int>(6, 0));
+    QCOMPARE(captions(), w.startCaptions());
+    QCOMPARE(field->text(), QString("123456"));
+}
+
+// A tooltip tells the shortcut that is really there: the colour's name and that shortcut.
+void TestWindow::circlesNameTheirShortcut()
+{
+    for (int i = 0; i < 6; ++i) {
+        Circle *circle = w.circle(Colour(i));
+        QCOMPARE(circle->shortcut(), QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)));
+        QCOMPARE(circle->toolTip(),
+                 QString("%1 (%2)").arg(circle->accessibleName(),
+                                        circle->shortcut().toString(QKeySequence::NativeText)));
+    }
 }
 
 void TestWindow::resultFieldSelectsAllOnEntry()

@@ -31,7 +31,7 @@ def wait_for(what, probe, seconds=20):
     while True:
         try:
             found = probe()
-        except Exception:  # the tree changes under us while the program starts
+        except GLib.GError:  # a D-Bus call about an object that went away while we asked
             found = None
         if found:
             return found
@@ -101,16 +101,28 @@ def main():
     buttonlike = (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)
     red = control(window, buttonlike, "rot")
     green = control(window, buttonlike, "grün")
-    red_caption = control(window, (pyatspi.ROLE_LABEL,), "rot")
+    labels = [c for c in window if c is not None and role(c) == pyatspi.ROLE_LABEL]
+    start_names = [label.name for label in labels]
     field = control(window, (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), "Mischfarbe")
     control(window, (pyatspi.ROLE_IMAGE,), "Farbmischung")
     if states(red).contains(pyatspi.STATE_CHECKED):
         fail("red is checked before anything was pressed")
     if states(red).contains(pyatspi.STATE_FOCUSABLE):
         fail("the circle claims it can take the keyboard focus")
+    shortcut = red.queryAction().getKeyBinding(0)
+    if shortcut != "Alt+1":
+        fail(f"red's press offers the shortcut {shortcut!r}, not 'Alt+1'")
 
     press(red)
-    wait_for('the caption under red to read "geklickt"', lambda: red_caption.name == "geklickt")
+    # The caption under the circle is the one label that changed; its start text is the form's.
+    def changed_label():
+        changed = [i for i, label in enumerate(labels) if label.name != start_names[i]]
+        return changed if len(changed) == 1 else None
+
+    (changed,) = wait_for("one caption to change", changed_label)
+    red_caption, red_start = labels[changed], start_names[changed]
+    if red_caption.name != "geklickt":
+        fail(f'the caption under red reads {red_caption.name!r}, not "geklickt"')
     wait_for("red to be checked", lambda: states(red).contains(pyatspi.STATE_CHECKED))
     wait_for("red's check to be announced", lambda: ("rot", 1) in announced)
     print('ok: pressing the circle "rot" checked it, said so, and its caption reads "geklickt"')
@@ -121,7 +133,7 @@ def main():
     print('ok: red and green mix to "gelb" in the field')
 
     press(control(window, (pyatspi.ROLE_PUSH_BUTTON,), "Zurücksetzen"))
-    wait_for('the caption to read "rot" again', lambda: red_caption.name == "rot")
+    wait_for(f"the caption to read {red_start!r} again", lambda: red_caption.name == red_start)
     wait_for("red to be unchecked", lambda: not states(red).contains(pyatspi.STATE_CHECKED))
     wait_for("red's cleared check to be announced", lambda: ("rot", 0) in announced)
     wait_for('the field to read "-"', lambda: field_text(field) == "-")
@@ -138,4 +150,10 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    finally:
+        # However the run ended, the program it started does not outlive it.
+        if program and program.poll() is None:
+            program.kill()
+            program.wait()
