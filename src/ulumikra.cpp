@@ -52,42 +52,13 @@ void Tflumikra::FormCreate()
     selection_ = {};
 }
 
-// Any press of any button chooses the colour: the caption first, then the code.
-void Tflumikra::choose(const Colour &colour)
+// The caption first, then the code.
+void Tflumikra::choose(ColourIndex index)
 {
+    const Colour &colour = colours_[index];
     colour.caption->setText(QStringLiteral("geklickt"));
     colour.circle->setChosen(true);
     selection_.*colour.selected = colour.code;
-}
-
-void Tflumikra::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(colours_[Rot]);
-}
-
-void Tflumikra::Shape2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(colours_[Gruen]);
-}
-
-void Tflumikra::Shape3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(colours_[Blau]);
-}
-
-void Tflumikra::Shape4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(colours_[Gelb]);
-}
-
-void Tflumikra::Shape5MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(colours_[Magenta]);
-}
-
-void Tflumikra::Shape6MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(colours_[Tuerkis]);
 }
 
 void Tflumikra::b_mischfarbeClick()

@@ -27,12 +27,13 @@ public:
     const Selection &selection() const { return selection_; }
 
 private slots:
-    void Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint);
-    void Shape2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint);
-    void Shape3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint);
-    void Shape4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint);
-    void Shape5MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint);
-    void Shape6MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint);
+    // Any press of any button chooses the circle's colour.
+    void Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { choose(Rot); }
+    void Shape2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { choose(Gruen); }
+    void Shape3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { choose(Blau); }
+    void Shape4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { choose(Gelb); }
+    void Shape5MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { choose(Magenta); }
+    void Shape6MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { choose(Tuerkis); }
     void b_mischfarbeClick();
     void bzurueckClick();
 
@@ -50,7 +51,7 @@ private:
     enum ColourIndex { Rot, Gruen, Blau, Gelb, Magenta, Tuerkis };
 
     void FormCreate();
-    void choose(const Colour &colour);
+    void choose(ColourIndex index);
 
     std::unique_ptr<Ui::Tflumikra> ui;
     Selection selection_;

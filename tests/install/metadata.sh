@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 root=$work/root
-DESTDIR=$root cmake --install "$BUILD_DIR" --prefix /usr >/dev/null
+DESTDIR=$root cmake --install "${BUILD_DIR:?the build tree}" --prefix /usr >/dev/null
 usr=$root/usr
 id=org.lumikra.Lumikra
 desktop=$usr/share/applications/$id.desktop

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 version=${1:?project version}
 
-cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+cpack --config "${BUILD_DIR:?the build tree}/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; finish package; }
 deb=$work/out/lumikra_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { fail "no $(basename "$deb") in: $(ls "$work/out")"; finish package; }

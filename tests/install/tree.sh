@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 
 prefix=$work/prefix
-cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null
+cmake --install "${BUILD_DIR:?the build tree}" --prefix "$prefix" >/dev/null
 
 expected_files >"$work/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) >"$work/actual"
@@ -14,7 +14,7 @@ compare_lists "the prefix" "$work/expected" "$work/actual"
 
 # A renamed or regenerated icon would still be a file of the right name; the content must be
 # the one drawn for the program.
-icons=$SOURCE_DIR/resources/icons
+icons=${SOURCE_DIR:?the source tree}/resources/icons
 for png in "$icons"/hicolor/*/apps/org.lumikra.Lumikra.png; do
     rel=${png#"$icons/"}
     cmp -s "$png" "$prefix/share/icons/$rel" || fail "share/icons/$rel differs from the source"

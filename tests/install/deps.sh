@@ -2,15 +2,8 @@
 # scripts/install-deps on made-up systems: the package database is a stub that answers
 # "installed" or "not installed" for everything, and apt-get is either a stub that records
 # its calls or missing altogether.
-set -euo pipefail
-script=$(cd "$(dirname "$0")/.." && pwd)/scripts/install-deps
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
+script=$(cd "$here/../.." && pwd)/scripts/install-deps
 
 # system NAME INSTALLED(yes|no) APT(yes|no): a bin directory with only what the script needs
 system() {
@@ -68,5 +61,4 @@ if [ "$(id -u)" -eq 0 ]; then
     grep -q '^install .*qt6-base-dev' <<<"$calls" || fail "apt-get install not asked for Qt: $calls"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "install-deps: all cases passed"
+finish "install-deps on made-up systems"
