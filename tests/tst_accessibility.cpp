@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest/qtestaccessible.h>
 #include <private/qguiapplication_p.h>
@@ -226,14 +227,25 @@ void TestAccessibility::checkedChangesAreAnnounced()
     QVERIFY(platform);
     platform->setActive(true);
     QTestAccessibility::initialize();
-    QTestAccessibility::clearEvents();
+    // QTestAccessibility keeps copies of the events and forgets, but does not free, them.
+    const auto forgetEvents = [] {
+        qDeleteAll(QTestAccessibility::events());
+        QTestAccessibility::clearEvents();
+    };
+    forgetEvents();
     QAccessible::State checkedChanged;
     checkedChanged.checked = true;
 
     w.pressCircle(Blau);
     QAccessibleStateChangeEvent chosen(w.circle(Blau), checkedChanged);
     QVERIFY(QTestAccessibility::containsEvent(&chosen));
-    QTestAccessibility::clearEvents();
+    forgetEvents();
+    // Also when a check fails, the tests after this one run without a listener.
+    const auto restore = qScopeGuard([&] {
+        forgetEvents();
+        QTestAccessibility::cleanup();
+        platform->setActive(false);
+    });
 
     w.pressCircle(Blau);
     QVERIFY(!QTestAccessibility::containsEvent(&chosen));
@@ -242,8 +254,6 @@ void TestAccessibility::checkedChangesAreAnnounced()
     QVERIFY(QTestAccessibility::containsEvent(&chosen));
     QAccessibleStateChangeEvent untouched(w.circle(Rot), checkedChanged);
     QVERIFY(!QTestAccessibility::containsEvent(&untouched));
-    QTestAccessibility::cleanup();
-    platform->setActive(false);
 }
 
 QTEST_MAIN(TestAccessibility)
