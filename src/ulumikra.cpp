@@ -1,6 +1,7 @@
 #include "ulumikra.h"
 
 #include "accessibility.h"
+#include "placement.h"
 #include "ui_ulumikra.h"
 
 #include <QFont>
@@ -41,6 +42,7 @@ Tflumikra::Tflumikra(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
     // The form keeps the window's size but not its place; the client area's top-left corner
     // goes to the stored point, the frame around it.
     setGeometry(QRect(QPoint(420, 313), size()));
+    keepOnScreen(this);
     FormCreate();
 }
 

@@ -22,4 +22,10 @@ done
 cmp -s "$icons/lumikra.svg" "$prefix/share/icons/hicolor/scalable/apps/org.lumikra.Lumikra.svg" ||
     fail "the scalable icon is not resources/icons/lumikra.svg"
 
+# The copyright file is LICENSE in Debian's form; the manual page is the one in docs/.
+sed -n '/^License:/,$p' "$prefix/share/doc/lumikra/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' >"$work/license"
+diff -u "$SOURCE_DIR/LICENSE" "$work/license" >&2 || fail "the copyright file's licence is not LICENSE"
+zcat "$prefix/share/man/man1/plumikra.1.gz" | cmp -s - "$SOURCE_DIR/docs/plumikra.1" ||
+    fail "the installed manual page is not docs/plumikra.1"
+
 finish "install into a prefix"

@@ -2,7 +2,10 @@
 # The running program as a screen reader sees it over the Linux accessibility bus (AT-SPI):
 # find the window, choose red by its circle's press action, read the caption, mix, reset and
 # close it with the close button's action; the program must end with exit code 0.
-# Run as `x11/on-xvfb dbus-run-session -- atspi-session.py`, with APP naming plumikra.
+# Run as `x11/on-xvfb dbus-run-session -- atspi-session.py`, with APP naming plumikra. The
+# program runs on X11 unless QT_QPA_PLATFORM says otherwise; ON_WINDOW, if set, is a shell
+# command run once the window is there, which must succeed (the Wayland test looks at the
+# compositor's screen with it).
 # Debian's own python3 (not one on PATH from elsewhere), since pyatspi comes from Debian.
 import os
 import subprocess
@@ -73,7 +76,8 @@ def field_text(field):
 
 def main():
     global program
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.setdefault("QT_QPA_PLATFORM", "xcb")
     program = subprocess.Popen([os.environ["APP"]], env=env)
     pyatspi.Registry.registerEventListener(
         lambda event: announced.append((event.source.name, event.detail1)),
@@ -97,6 +101,9 @@ def main():
     if role(window) not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
         fail(f"the window is a {window.getRoleName()}, not a frame or window")
     print(f"ok: application {app.name!r} shows the {window.getRoleName()} {window.name!r}")
+    if os.environ.get("ON_WINDOW"):
+        if subprocess.run(os.environ["ON_WINDOW"], shell=True).returncode != 0:
+            fail(f"{os.environ['ON_WINDOW']} failed with the window open")
 
     buttonlike = (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)
     red = control(window, buttonlike, "rot")
