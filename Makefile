@@ -12,10 +12,13 @@ ARGS ?=
 BENCH_ARGS ?=
 # Where `make install` puts the program; DESTDIR=... stages it below another root.
 PREFIX ?= /usr/local
-# CMake rewrites install_manifest.txt on every install, the tests' and cpack's included, so
-# `make uninstall` keeps its own copy of what `make install` put where. CMake leaves DESTDIR
-# out of the manifest; the copy has it, or uninstalling a staged tree would hit the system.
-INSTALLED := $(BUILD_DIR)/installed-files.txt
+# `make install` installs from the optimised build the .deb is made from, never the debug one.
+INSTALL_TREE ?= build/package
+# Every file any `make install` from this clone put in place, under whatever prefix, one per
+# line, so that `make uninstall` removes them all. CMake rewrites install_manifest.txt on every
+# install (the tests' and cpack's too) and leaves DESTDIR out of it; the record has it, or
+# uninstalling a staged tree would hit the system.
+INSTALLED ?= build/installed-files.txt
 
 .PHONY: all deps deps-test configure build run test asan bench install uninstall package clean distclean
 
@@ -39,8 +42,9 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/plumikra
 
+# The test preset of the same name says how tests report (output on failure, no tests is an error).
 test: deps-test build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -j $(JOBS) $(ARGS)
+	ctest --preset $(PRESET) -j $(JOBS) $(ARGS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; the options
 # that make any finding fail its test come from tests/CMakeLists.txt.
@@ -54,13 +58,16 @@ bench: deps-test
 		echo "== $$b"; $$b $(BENCH_ARGS); \
 	done
 
-install: build
-	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
-	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt > $(INSTALLED)
+install: deps
+	test -f $(INSTALL_TREE)/CMakeCache.txt || cmake --preset package $(CMAKE_FLAGS)
+	cmake --build $(INSTALL_TREE) --target plumikra -j $(JOBS)
+	cmake --install $(INSTALL_TREE) --prefix $(PREFIX) --strip
+	@mkdir -p $(dir $(INSTALLED))
+	awk -v root='$(DESTDIR)' '{ print root $$0 }' $(INSTALL_TREE)/install_manifest.txt >> $(INSTALLED)
 
 uninstall:
-	@test -f $(INSTALLED) || { echo "uninstall: no $(INSTALLED); nothing was installed from $(BUILD_DIR)" >&2; exit 1; }
-	xargs -d '\n' rm -fv < $(INSTALLED)
+	@test -f $(INSTALLED) || { echo "uninstall: no $(INSTALLED); nothing was installed from this clone" >&2; exit 1; }
+	sort -u $(INSTALLED) | xargs -r -d '\n' rm -fv
 	rm -f $(INSTALLED)
 
 # The .deb comes from an optimised build of the program alone, whatever PRESET says.

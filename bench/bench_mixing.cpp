@@ -12,12 +12,13 @@ void mixingRule(benchmark::State &state)
 {
     using S = std::array<std::uint8_t, 6>;
     const std::array<S, 6> selections = {{
-        {code::rot, code::gruen, 0, 0, 0, 0},
-        {code::rot, 0, code::blau, 0, 0, 0},
-        {0, code::gruen, code::blau, 0, 0, 0},
-        {code::rot, code::gruen, code::blau, 0, 0, 0},
-        {code::rot, 0, 0, 0, 0, 0},
-        {code::rot, code::gruen, code::blau, code::gelb, code::magenta, code::tuerkis},
+        {selectionCode::rot, selectionCode::gruen, 0, 0, 0, 0},
+        {selectionCode::rot, 0, selectionCode::blau, 0, 0, 0},
+        {0, selectionCode::gruen, selectionCode::blau, 0, 0, 0},
+        {selectionCode::rot, selectionCode::gruen, selectionCode::blau, 0, 0, 0},
+        {selectionCode::rot, 0, 0, 0, 0, 0},
+        {selectionCode::rot, selectionCode::gruen, selectionCode::blau, selectionCode::gelb,
+         selectionCode::magenta, selectionCode::tuerkis},
     }};
     std::string name;
     std::size_t i = 0;

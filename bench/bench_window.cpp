@@ -32,14 +32,10 @@ protected:
     }
 };
 
-template <typename T> T *child(QWidget &window, const char *name)
-{
-    return window.findChild<T *>(QLatin1String(name));
-}
-
-// Delivers what update() left pending, so the changed controls paint now.
+// Delivers what a change left pending, so the changed controls take their size and paint now.
 void repaintPending()
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
@@ -60,33 +56,58 @@ void openWindow(benchmark::State &state)
     }
 }
 
+// A window opened up to its first frame, and a way back to its start between iterations.
+struct ShownWindow
+{
+    ShownWindow() { showAndPaint(window); }
+    template <typename T = QWidget> T *child(const char *name)
+    {
+        return window.findChild<T *>(QLatin1String(name));
+    }
+    void reset()
+    {
+        QTest::mouseClick(child<QPushButton>("bzurueck"), Qt::LeftButton);
+        repaintPending();
+    }
+
+    Tflumikra window;
+};
+
 using Clock = std::chrono::steady_clock;
+
+// Times `act` up to the frame that repaints the watched control. False when no such frame came
+// or it does not show what `shown` expects.
+template <typename Act, typename Shown>
+bool timeToFrame(benchmark::State &state, const PaintCounter &watched, Act act, Shown shown)
+{
+    const int paintsBefore = watched.count;
+    const auto start = Clock::now();
+    act();
+    repaintPending();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    return watched.count != paintsBefore && shown();
+}
 
 // Each iteration presses red on a freshly reset window, so the caption really changes; only
 // the press and its repaint are timed.
 void pressCircle(benchmark::State &state)
 {
-    Tflumikra window;
-    showAndPaint(window);
-    auto *circle = child<QWidget>(window, "Shape1");
-    auto *caption = child<QLabel>(window, "l_rot");
-    auto *reset = child<QPushButton>(window, "bzurueck");
+    ShownWindow shown;
+    auto *circle = shown.child("Shape1");
+    auto *caption = shown.child<QLabel>("l_rot");
     PaintCounter captionPainted(caption);
+    const QPoint centre = circle->rect().center();
 
     for (auto _ : state) {
-        const int paintsBefore = captionPainted.count;
-        const auto start = Clock::now();
-        QTest::mousePress(circle, Qt::LeftButton, Qt::NoModifier, circle->rect().center());
-        repaintPending();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-
-        if (captionPainted.count == paintsBefore || caption->text() != "geklickt") {
+        if (!timeToFrame(
+                state, captionPainted,
+                [&] { QTest::mousePress(circle, Qt::LeftButton, Qt::NoModifier, centre); },
+                [&] { return caption->text() == "geklickt"; })) {
             state.SkipWithError("the press did not repaint the caption");
             break;
         }
-        QTest::mouseRelease(circle, Qt::LeftButton, Qt::NoModifier, circle->rect().center());
-        QTest::mouseClick(reset, Qt::LeftButton);
-        repaintPending();
+        QTest::mouseRelease(circle, Qt::LeftButton, Qt::NoModifier, centre);
+        shown.reset();
     }
 }
 
@@ -94,32 +115,22 @@ void pressCircle(benchmark::State &state)
 // "-" to "gelb"; only the click and its repaint are timed.
 void mixClick(benchmark::State &state)
 {
-    Tflumikra window;
-    showAndPaint(window);
-    auto *red = child<QWidget>(window, "Shape1");
-    auto *green = child<QWidget>(window, "Shape2");
-    auto *mix = child<QPushButton>(window, "b_mischfarbe");
-    auto *reset = child<QPushButton>(window, "bzurueck");
-    auto *field = child<QLineEdit>(window, "e_mischfarbe");
+    ShownWindow shown;
+    auto *field = shown.child<QLineEdit>("e_mischfarbe");
     PaintCounter fieldPainted(field);
 
     for (auto _ : state) {
-        QTest::mouseClick(red, Qt::LeftButton);
-        QTest::mouseClick(green, Qt::LeftButton);
+        QTest::mouseClick(shown.child("Shape1"), Qt::LeftButton);
+        QTest::mouseClick(shown.child("Shape2"), Qt::LeftButton);
         repaintPending();
-
-        const int paintsBefore = fieldPainted.count;
-        const auto start = Clock::now();
-        QTest::mouseClick(mix, Qt::LeftButton);
-        repaintPending();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-
-        if (fieldPainted.count == paintsBefore || field->text() != "gelb") {
+        if (!timeToFrame(
+                state, fieldPainted,
+                [&] { QTest::mouseClick(shown.child("b_mischfarbe"), Qt::LeftButton); },
+                [&] { return field->text() == "gelb"; })) {
             state.SkipWithError("the click did not repaint the field with the mix");
             break;
         }
-        QTest::mouseClick(reset, Qt::LeftButton);
-        repaintPending();
+        shown.reset();
     }
 }
 

@@ -39,6 +39,38 @@ if(UNIX AND NOT APPLE)
     install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/lumikra.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME ${lumikra_app_id}.svg)
+
+    # The manual page and the Debian changelog go compressed, as Debian wants them: at the
+    # highest level, with no name or time stamp in the gzip header. Done when configuring,
+    # since installing builds nothing; editing a source configures again.
+    function(lumikra_gzip source output)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+        execute_process(COMMAND gzip -9n -c ${source} OUTPUT_FILE ${output}
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endfunction()
+    lumikra_gzip(${CMAKE_SOURCE_DIR}/docs/plumikra.1 ${CMAKE_BINARY_DIR}/plumikra.1.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/plumikra.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+    # The copyright file in Debian's machine-readable form, made from LICENSE (Debian calls
+    # the MIT licence "Expat"), and the changelog of this native package.
+    set(lumikra_docdir ${CMAKE_INSTALL_DATADIR}/doc/lumikra)
+    file(READ ${CMAKE_SOURCE_DIR}/LICENSE lumikra_license)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
+    string(REGEX REPLACE "\n+$" "" lumikra_license "${lumikra_license}")
+    string(REGEX REPLACE "\n\n" "\n.\n" lumikra_license "${lumikra_license}")
+    string(REGEX REPLACE "\n" "\n " lumikra_license "${lumikra_license}")
+    file(WRITE ${CMAKE_BINARY_DIR}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Lumikra
+
+Files: *
+Copyright: 2026 The Lumikra developers
+License: Expat
+ ${lumikra_license}
+")
+    lumikra_gzip(${CMAKE_SOURCE_DIR}/resources/linux/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+            DESTINATION ${lumikra_docdir})
 endif()
 
 # Windows gets a zip to unpack anywhere: lumikra-<version>-win64.zip.
@@ -50,11 +82,15 @@ else()
 endif()
 set(CPACK_PACKAGE_NAME lumikra)
 set(CPACK_PACKAGE_VENDOR "The Lumikra developers")
-set(CPACK_PACKAGE_CONTACT "Lumikra developers <maintainers@lumikra.org>")
+# The project has no mail domain of its own; the reserved .invalid one says so plainly.
+set(CPACK_PACKAGE_CONTACT "Lumikra developers <maintainers@lumikra.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "additive colour mixing for learners")
 set(CPACK_PACKAGE_DESCRIPTION [[
-Lumikra teaches additive colour mixing: switch on coloured lights, mix them
-and read the German name of the colour they make together.]])
+Lumikra teaches additive colour mixing in one window with German texts. The
+learner presses some of six coloured circles (red, green, blue, yellow,
+magenta, turquoise), clicks "Mischfarbe bestimmen" and reads the German name
+of the mixed colour, such as "gelb" for red and green. A picture of the
+additive mixing diagram stands beside the circles.]])
 if(NOT WIN32)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
@@ -64,4 +100,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Depends is worked out from the libraries the executable links, so it follows whatever Qt
 # the build machine has.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland client, without which the window opens through XWayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# The description quotes the button; without this CPack would mangle the quotation marks.
+set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)

@@ -25,11 +25,24 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
-    // Does what a left click at the centre does, so the window cannot tell the two apart.
+    // What a screen reader announces as the circle's shortcut, and offers for its press.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Accelerator)
+            return circle()->shortcut().toString(QKeySequence::NativeText);
+        return QAccessibleWidget::text(t);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name != pressAction() || circle()->shortcut().isEmpty())
+            return {};
+        return {circle()->shortcut().toString(QKeySequence::NativeText)};
+    }
+
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            emit circle()->mouseDown(Qt::LeftButton, Qt::NoModifier, circle()->rect().center());
+            circle()->press();
     }
 
 private:

@@ -1,9 +1,38 @@
 #include "autosizelabel.h"
 
-AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QLabel(parent) {}
+#include <QEvent>
 
-void AutoSizeLabel::setText(const QString &text)
+AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QLabel(parent)
 {
-    QLabel::setText(text);
-    adjustSize();
+    // QLabel::setText is not virtual and announces a new text only by asking its parent, which
+    // has no layout, to lay out again; that request is the label's cue to measure itself.
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+bool AutoSizeLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        fitText();
+    return QLabel::eventFilter(watched, event);
+}
+
+void AutoSizeLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitText();
+}
+
+// A text set while the window was hidden asked nobody; it is measured when it is shown.
+void AutoSizeLabel::showEvent(QShowEvent *event)
+{
+    fitText();
+    QLabel::showEvent(event);
+}
+
+void AutoSizeLabel::fitText()
+{
+    if (size() != sizeHint())
+        resize(sizeHint());
 }

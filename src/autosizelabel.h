@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A caption that keeps its left and top and takes the size of its text, so a longer caption
-// grows to the right and bottom and a shorter one shrinks.
+// grows to the right and bottom and a shorter one shrinks. It measures itself again whenever
+// its text or font changes, through whichever interface the text was set.
 class AutoSizeLabel : public QLabel
 {
     Q_OBJECT
@@ -11,7 +12,11 @@ class AutoSizeLabel : public QLabel
 public:
     explicit AutoSizeLabel(QWidget *parent = nullptr);
 
-    // QLabel::setText is not virtual; the window and its form reach the label through this
-    // type, so every caption change passes here.
-    void setText(const QString &text);
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void fitText();
 };

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 Circle::Circle(QWidget *parent) : QWidget(parent)
 {
@@ -14,6 +15,21 @@ void Circle::setColor(const QColor &color)
 {
     color_ = color;
     update();
+}
+
+QKeySequence Circle::shortcut() const
+{
+    return shortcut_ ? shortcut_->key() : QKeySequence();
+}
+
+void Circle::setShortcut(const QKeySequence &sequence)
+{
+    if (!shortcut_) {
+        // A window shortcut: it works whichever control of the window has the focus.
+        shortcut_ = new QShortcut(this);
+        connect(shortcut_, &QShortcut::activated, this, qOverload<>(&Circle::press));
+    }
+    shortcut_->setKey(sequence);
 }
 
 void Circle::setChosen(bool chosen)
@@ -47,5 +63,15 @@ void Circle::paintEvent(QPaintEvent *)
 void Circle::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    press(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void Circle::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position)
+{
+    emit mouseDown(button, modifiers, position);
+}
+
+void Circle::press()
+{
+    press(Qt::LeftButton, Qt::NoModifier, rect().center());
 }

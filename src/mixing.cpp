@@ -1,15 +1,5 @@
 #include "mixing.h"
 
-void Selection::clear()
-{
-    rot = 0;
-    gruen = 0;
-    blau = 0;
-    gelb = 0;
-    magenta = 0;
-    tuerkis = 0;
-}
-
 void Lumikra(std::uint8_t f1, std::uint8_t f2, std::uint8_t f3, std::uint8_t f4, std::uint8_t f5,
              std::uint8_t f6, std::string &mfarbe)
 {

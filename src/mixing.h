@@ -7,17 +7,18 @@
 // primaries it holds (hundreds red, tens green, ones blue). Adding the chosen codes names
 // the mixed colour for four sums; everything else is "ungültig".
 
-namespace code {
+namespace selectionCode {
 constexpr std::uint8_t rot = 100;
 constexpr std::uint8_t gruen = 10;
 constexpr std::uint8_t blau = 1;
 constexpr std::uint8_t gelb = 110;
 constexpr std::uint8_t magenta = 101;
 constexpr std::uint8_t tuerkis = 11;
-} // namespace code
+} // namespace selectionCode
 
 // The learner's choice: 0 for a colour not chosen, its code once chosen. Choosing again
-// stores the same code, so there is nothing to toggle or count.
+// stores the same code, so there is nothing to toggle or count. `= {}` clears it, member by
+// member in the order below.
 struct Selection
 {
     std::uint8_t rot = 0;
@@ -26,8 +27,6 @@ struct Selection
     std::uint8_t gelb = 0;
     std::uint8_t magenta = 0;
     std::uint8_t tuerkis = 0;
-
-    void clear();
 };
 
 // Stores the German name of the mix of f1..f6 (rot, gruen, blau, gelb, magenta, tuerkis)

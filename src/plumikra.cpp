@@ -1,10 +1,20 @@
 #include "applicationicon.h"
+#include "display.h"
 #include "ulumikra.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Before the toolkit, whose platform plugin aborts when it finds no display.
+    const DisplayCheck display;
+    if (!display.problem().empty()) {
+        std::fprintf(stderr, "plumikra: %s\n", display.problem().c_str());
+        return 1;
+    }
+
     // The program takes no arguments. Qt would act on its own (-style, -reverse, -geometry,
     // ...) and change the window, so the toolkit is shown only the program's name.
     char fallbackName[] = "plumikra";

@@ -1,6 +1,8 @@
 #include "ulumikra.h"
 
 #include "accessibility.h"
+#include "placement.h"
+#include "ui_ulumikra.h"
 
 #include <QFont>
 
@@ -19,62 +21,46 @@ QFont messageFontStandIn()
 
 } // namespace
 
-Tflumikra::Tflumikra(QWidget *parent) : QWidget(parent)
+Tflumikra::Tflumikra(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::Tflumikra>())
 {
 #ifndef Q_OS_WIN
     setFont(messageFontStandIn());
 #endif
     // Before the controls exist, so that none of them is described without it.
     installAccessibleInterfaces();
-    ui.setupUi(this);
+    ui->setupUi(this);
+    colours_ = {{
+        {ui->Shape1, ui->l_rot, ui->l_rot->text(), &Selection::rot, selectionCode::rot},
+        {ui->Shape2, ui->l_gruen, ui->l_gruen->text(), &Selection::gruen, selectionCode::gruen},
+        {ui->Shape3, ui->l_blau, ui->l_blau->text(), &Selection::blau, selectionCode::blau},
+        {ui->Shape4, ui->l_gelb, ui->l_gelb->text(), &Selection::gelb, selectionCode::gelb},
+        {ui->Shape5, ui->l_magenta, ui->l_magenta->text(), &Selection::magenta,
+         selectionCode::magenta},
+        {ui->Shape6, ui->l_tuerkis, ui->l_tuerkis->text(), &Selection::tuerkis,
+         selectionCode::tuerkis},
+    }};
     // The form keeps the window's size but not its place; the client area's top-left corner
     // goes to the stored point, the frame around it.
     setGeometry(QRect(QPoint(420, 313), size()));
+    keepOnScreen(this);
     FormCreate();
 }
 
+// Out of line, where Ui::Tflumikra is complete.
+Tflumikra::~Tflumikra() = default;
+
 void Tflumikra::FormCreate()
 {
-    selection_.clear();
+    selection_ = {};
 }
 
-// Any press of any button chooses the colour: the caption first, then the code.
-void Tflumikra::choose(Circle *circle, AutoSizeLabel *caption, std::uint8_t &selected,
-                       std::uint8_t colourCode)
+// The caption first, then the code.
+void Tflumikra::choose(ColourIndex index)
 {
-    caption->setText(QStringLiteral("geklickt"));
-    circle->setChosen(true);
-    selected = colourCode;
-}
-
-void Tflumikra::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(ui.Shape1, ui.l_rot, selection_.rot, code::rot);
-}
-
-void Tflumikra::Shape2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(ui.Shape2, ui.l_gruen, selection_.gruen, code::gruen);
-}
-
-void Tflumikra::Shape3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(ui.Shape3, ui.l_blau, selection_.blau, code::blau);
-}
-
-void Tflumikra::Shape4MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(ui.Shape4, ui.l_gelb, selection_.gelb, code::gelb);
-}
-
-void Tflumikra::Shape5MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(ui.Shape5, ui.l_magenta, selection_.magenta, code::magenta);
-}
-
-void Tflumikra::Shape6MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-    choose(ui.Shape6, ui.l_tuerkis, selection_.tuerkis, code::tuerkis);
+    const Colour &colour = colours_[index];
+    colour.caption->setText(QStringLiteral("geklickt"));
+    colour.circle->setChosen(true);
+    selection_.*colour.selected = colour.code;
 }
 
 void Tflumikra::b_mischfarbeClick()
@@ -82,20 +68,15 @@ void Tflumikra::b_mischfarbeClick()
     std::string mischfarbe;
     Lumikra(selection_.rot, selection_.gruen, selection_.blau, selection_.gelb, selection_.magenta,
             selection_.tuerkis, mischfarbe);
-    ui.e_mischfarbe->setText(QString::fromStdString(mischfarbe));
+    ui->e_mischfarbe->setText(QString::fromStdString(mischfarbe));
 }
 
 void Tflumikra::bzurueckClick()
 {
-    selection_.clear();
-    ui.e_mischfarbe->setText(QStringLiteral("-"));
-    // Back to the captions the window opened with.
-    ui.l_rot->setText(QStringLiteral("rot"));
-    ui.l_gruen->setText(QStringLiteral("grün"));
-    ui.l_blau->setText(QStringLiteral("blau"));
-    ui.l_gelb->setText(QStringLiteral("gelb"));
-    ui.l_magenta->setText(QStringLiteral("magenta"));
-    ui.l_tuerkis->setText(QStringLiteral("türkis"));
-    for (Circle *circle : {ui.Shape1, ui.Shape2, ui.Shape3, ui.Shape4, ui.Shape5, ui.Shape6})
-        circle->setChosen(false);
+    selection_ = {};
+    ui->e_mischfarbe->setText(QStringLiteral("-"));
+    for (const Colour &colour : colours_) {
+        colour.caption->setText(colour.startCaption);
+        colour.circle->setChosen(false);
+    }
 }

@@ -1,33 +1,18 @@
 // The window as assistive technology sees it, through Qt's accessibility interfaces: what
 // each control is called and what it is, and that a circle can be chosen without a mouse.
 
-#include "circle.h"
-#include "findcontrol.h"
-#include "ulumikra.h"
+#include "windowtest.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTest>
+#include <QtTest/qtestaccessible.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
-#include <memory>
-
-namespace {
-
-const struct
-{
-    const char *circle;
-    const char *name;
-    const char *caption;
-} circles[] = {
-    {"Shape1", "rot", "l_rot"},         {"Shape2", "grün", "l_gruen"},
-    {"Shape3", "blau", "l_blau"},       {"Shape4", "gelb", "l_gelb"},
-    {"Shape5", "magenta", "l_magenta"}, {"Shape6", "türkis", "l_tuerkis"},
-};
-
-} // namespace
+using namespace windowtest;
 
 class TestAccessibility : public QObject
 {
@@ -40,43 +25,41 @@ private slots:
     void windowIsAWindowNamedByItsTitle();
     void controls_data();
     void controls();
+    void captionsAreReadAsTheirText();
     void everyControlHasARoleAndAName();
 
     void pressActionChoosesTheCircle_data();
     void pressActionChoosesTheCircle();
     void circlesOfferOnlyAPressAndNeverTheFocus();
+    void circlesTellTheirShortcut();
     void checkedFollowsTheChoiceUntilReset();
+    void checkedChangesAreAnnounced();
 
 private:
-    template <typename T = QWidget> T *child(const char *name) const
-    {
-        return findControl<T>(window.get(), name);
-    }
+    template <typename T = QWidget> T *child(const char *name) const { return w.child<T>(name); }
     QAccessibleInterface *accessible(const char *name) const
     {
         return QAccessible::queryAccessibleInterface(child(name));
     }
     QList<bool> checkedCircles() const;
 
-    std::unique_ptr<Tflumikra> window;
+    WindowFixture w;
 };
 
 void TestAccessibility::init()
 {
-    window = std::make_unique<Tflumikra>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    w.open();
 }
 
 void TestAccessibility::cleanup()
 {
-    window.reset();
+    w.close();
 }
 
 QList<bool> TestAccessibility::checkedCircles() const
 {
     QList<bool> checked;
-    for (const auto &c : circles)
+    for (const auto &c : colours)
         checked << accessible(c.circle)->state().checked;
     return checked;
 }
@@ -84,7 +67,7 @@ QList<bool> TestAccessibility::checkedCircles() const
 // Qt would call a plain top-level widget a client area, which AT-SPI reads out as "filler".
 void TestAccessibility::windowIsAWindowNamedByItsTitle()
 {
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window.get());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.window());
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), QString("Additive Lumikra"));
@@ -97,10 +80,8 @@ void TestAccessibility::controls_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
 
-    for (const auto &c : circles) {
+    for (const auto &c : colours)
         QTest::newRow(c.circle) << c.circle << QAccessible::CheckBox << c.name;
-        QTest::newRow(c.caption) << c.caption << QAccessible::StaticText << c.name;
-    }
     QTest::newRow("heading") << "Label1" << QAccessible::StaticText << "Ermittlung von Mischfarben";
     QTest::newRow("prompt") << "Label2" << QAccessible::StaticText << "Wähle zwei Farben aus:";
     QTest::newRow("note") << "Label3" << QAccessible::StaticText
@@ -123,13 +104,25 @@ void TestAccessibility::controls()
     QVERIFY(iface);
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(window.get()));
+    QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(w.window()));
+}
+
+// A screen reader reads out what the caption shows, before and after a press.
+void TestAccessibility::captionsAreReadAsTheirText()
+{
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface *iface = accessible(colours[i].caption);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), w.startCaptions().at(i));
+    }
+    w.pressCircle(Magenta);
+    QCOMPARE(accessible(colours[Magenta].caption)->text(QAccessible::Name), QString("geklickt"));
 }
 
 // Also holds for a control added later without a thought for screen readers.
 void TestAccessibility::everyControlHasARoleAndAName()
 {
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window.get());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.window());
     QCOMPARE(iface->childCount(), 20);
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface *control = iface->child(i);
@@ -147,7 +140,7 @@ void TestAccessibility::pressActionChoosesTheCircle_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < 6; ++i)
-        QTest::newRow(circles[i].name) << i;
+        QTest::newRow(colours[i].name) << i;
 }
 
 // The press a screen reader offers is a left click at the centre: the caption, the code and
@@ -155,10 +148,9 @@ void TestAccessibility::pressActionChoosesTheCircle_data()
 void TestAccessibility::pressActionChoosesTheCircle()
 {
     QFETCH(int, index);
-    const int codes[] = {100, 10, 1, 110, 101, 11};
 
-    auto *circle = child<Circle>(circles[index].circle);
-    QAccessibleActionInterface *actions = accessible(circles[index].circle)->actionInterface();
+    Circle *circle = w.circle(Colour(index));
+    QAccessibleActionInterface *actions = accessible(colours[index].circle)->actionInterface();
     QVERIFY(actions);
     QSignalSpy reports(circle, &Circle::mouseDown);
     actions->doAction(QAccessibleActionInterface::pressAction());
@@ -168,19 +160,11 @@ void TestAccessibility::pressActionChoosesTheCircle()
     QCOMPARE(reports.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::NoModifier);
     QCOMPARE(reports.at(0).at(2).toPoint(), circle->rect().center());
 
-    const Selection &s = window->selection();
-    const QList<int> expectedCodes = [&] {
-        QList<int> all(6, 0);
-        all[index] = codes[index];
-        return all;
-    }();
-    QCOMPARE(QList<int>({s.rot, s.gruen, s.blau, s.gelb, s.magenta, s.tuerkis}), expectedCodes);
-    QList<bool> expectedChecked(6, false);
-    expectedChecked[index] = true;
-    QCOMPARE(checkedCircles(), expectedChecked);
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(child<QLabel>(circles[i].caption)->text(),
-                 i == index ? QString("geklickt") : QString(circles[i].name));
+    Choice chosen{};
+    chosen[index] = true;
+    QCOMPARE(w.codes(), w.codesOf(chosen));
+    QCOMPARE(checkedCircles(), QList<bool>(chosen.begin(), chosen.end()));
+    QCOMPARE(w.captions(), w.captionsAfterChoosing(chosen));
     QCOMPARE(QApplication::focusWidget(), child("b_mischfarbe"));
 
     // An unknown action does nothing.
@@ -191,7 +175,7 @@ void TestAccessibility::pressActionChoosesTheCircle()
 // The keyboard rules stay as they are: circles are not focusable, not even for a screen reader.
 void TestAccessibility::circlesOfferOnlyAPressAndNeverTheFocus()
 {
-    for (const auto &c : circles) {
+    for (const auto &c : colours) {
         QAccessibleInterface *iface = accessible(c.circle);
         QCOMPARE(iface->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
@@ -199,6 +183,19 @@ void TestAccessibility::circlesOfferOnlyAPressAndNeverTheFocus()
         QVERIFY2(!state.focusable, c.circle);
         QVERIFY2(state.checkable, c.circle);
         QVERIFY2(!state.invisible, c.circle);
+    }
+}
+
+void TestAccessibility::circlesTellTheirShortcut()
+{
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface *iface = accessible(colours[i].circle);
+        const QString shortcut =
+            QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)).toString(QKeySequence::NativeText);
+        QCOMPARE(iface->text(QAccessible::Accelerator), shortcut);
+        QCOMPARE(iface->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 QStringList{shortcut});
     }
 }
 
@@ -213,11 +210,50 @@ void TestAccessibility::checkedFollowsTheChoiceUntilReset()
     // The reset button pressed through its own accessible action, as a screen reader would;
     // Qt animates that press and clicks a moment later.
     accessible("bzurueck")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(child<QLabel>("l_gruen")->text(), QString("grün"));
+    QTRY_COMPARE(w.captions(), w.startCaptions());
     QCOMPARE(checkedCircles(), QList<bool>(6, false));
 
     accessible("Shape1")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(checkedCircles(), QList<bool>({true, false, false, false, false, false}));
+}
+
+// A screen reader hears of a choice and of the reset without asking: the circle announces each
+// change of its checked state, once, and nothing when a press leaves it as it was.
+void TestAccessibility::checkedChangesAreAnnounced()
+{
+    // As when a screen reader is listening; without one, Qt sends no events at all.
+    QPlatformAccessibility *platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QTestAccessibility::initialize();
+    // QTestAccessibility keeps copies of the events and forgets, but does not free, them.
+    const auto forgetEvents = [] {
+        qDeleteAll(QTestAccessibility::events());
+        QTestAccessibility::clearEvents();
+    };
+    forgetEvents();
+    QAccessible::State checkedChanged;
+    checkedChanged.checked = true;
+
+    w.pressCircle(Blau);
+    QAccessibleStateChangeEvent chosen(w.circle(Blau), checkedChanged);
+    QVERIFY(QTestAccessibility::containsEvent(&chosen));
+    forgetEvents();
+    // Also when a check fails, the tests after this one run without a listener.
+    const auto restore = qScopeGuard([&] {
+        forgetEvents();
+        QTestAccessibility::cleanup();
+        platform->setActive(false);
+    });
+
+    w.pressCircle(Blau);
+    QVERIFY(!QTestAccessibility::containsEvent(&chosen));
+
+    QTest::mouseClick(child<QPushButton>("bzurueck"), Qt::LeftButton);
+    QVERIFY(QTestAccessibility::containsEvent(&chosen));
+    QAccessibleStateChangeEvent untouched(w.circle(Rot), checkedChanged);
+    QVERIFY(!QTestAccessibility::containsEvent(&untouched));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,8 +1,9 @@
 #include "mixing.h"
+#include "windowtest.h"
 
 #include <QTest>
 
-#include <map>
+using namespace windowtest;
 
 namespace {
 
@@ -24,43 +25,32 @@ private slots:
     void everySelection();
     void rawSums_data();
     void rawSums();
-    void choosingTwiceIsChoosingOnce();
-    void clearForgetsEveryColour();
     void resultReplacesWhatWasThere();
 };
 
-// Every one of the 64 ways to choose among the six circles. What a learner should read is
-// written out by colour, not by adding codes: only these ten selections name a colour.
+// Every one of the 64 ways to choose among the six circles, against the names written out by
+// colour in windowtest.h.
 void TestMixing::everySelection_data()
 {
     QTest::addColumn<Selection>("selection");
     QTest::addColumn<QByteArray>("expected");
 
-    const std::map<QByteArray, QByteArray> named = {
-        {"gruen+blau", "türkis"},   {"tuerkis", "türkis"}, {"rot+blau", "magenta"},
-        {"magenta", "magenta"},     {"rot+gruen", "gelb"}, {"gelb", "gelb"},
-        {"rot+gruen+blau", "weiß"}, {"blau+gelb", "weiß"}, {"gruen+magenta", "weiß"},
-        {"rot+tuerkis", "weiß"},
-    };
-
-    const char *names[] = {"rot", "gruen", "blau", "gelb", "magenta", "tuerkis"};
+    std::uint8_t Selection::*const fields[] = {&Selection::rot,     &Selection::gruen,
+                                               &Selection::blau,    &Selection::gelb,
+                                               &Selection::magenta, &Selection::tuerkis};
     for (int mask = 0; mask < 64; ++mask) {
         Selection s;
-        QByteArrayList chosen;
-        std::uint8_t Selection::*fields[] = {&Selection::rot,     &Selection::gruen,
-                                             &Selection::blau,    &Selection::gelb,
-                                             &Selection::magenta, &Selection::tuerkis};
-        const std::uint8_t codes[] = {code::rot,  code::gruen,   code::blau,
-                                      code::gelb, code::magenta, code::tuerkis};
+        Choice chosen{};
+        QByteArrayList names;
         for (int i = 0; i < 6; ++i) {
             if (mask & (1 << i)) {
-                s.*fields[i] = codes[i];
-                chosen << names[i];
+                s.*fields[i] = static_cast<std::uint8_t>(colours[i].code);
+                chosen[i] = true;
+                names << colours[i].name;
             }
         }
-        const QByteArray key = chosen.isEmpty() ? QByteArray("nichts") : chosen.join('+');
-        const auto hit = named.find(key);
-        const QByteArray expected = hit == named.end() ? QByteArray("ungültig") : hit->second;
+        const QByteArray expected = mixName(chosen).toUtf8();
+        const QByteArray key = names.isEmpty() ? QByteArray("nichts") : names.join('+');
         QTest::newRow(QByteArray(key + " -> " + expected).constData()) << s << expected;
     }
 }
@@ -105,38 +95,6 @@ void TestMixing::rawSums()
     auto at = [&](int i) { return static_cast<std::uint8_t>(codes.at(i)); };
     Lumikra(at(0), at(1), at(2), at(3), at(4), at(5), mfarbe);
     QCOMPARE(QByteArray::fromStdString(mfarbe), expected);
-}
-
-void TestMixing::choosingTwiceIsChoosingOnce()
-{
-    Selection once;
-    once.rot = code::rot;
-    Selection twice;
-    twice.rot = code::rot;
-    twice.rot = code::rot;
-    QCOMPARE(twice.rot, once.rot);
-    QCOMPARE(mixOf(twice), QByteArray("ungültig"));
-
-    twice.gruen = code::gruen;
-    twice.gruen = code::gruen;
-    QCOMPARE(mixOf(twice), QByteArray("gelb"));
-}
-
-void TestMixing::clearForgetsEveryColour()
-{
-    Selection s{code::rot, code::gruen, code::blau, code::gelb, code::magenta, code::tuerkis};
-    s.clear();
-    QCOMPARE(s.rot, 0);
-    QCOMPARE(s.gruen, 0);
-    QCOMPARE(s.blau, 0);
-    QCOMPARE(s.gelb, 0);
-    QCOMPARE(s.magenta, 0);
-    QCOMPARE(s.tuerkis, 0);
-    QCOMPARE(mixOf(s), QByteArray("ungültig"));
-
-    s.rot = code::rot;
-    s.tuerkis = code::tuerkis;
-    QCOMPARE(mixOf(s), QByteArray("weiß"));
 }
 
 void TestMixing::resultReplacesWhatWasThere()

@@ -3,75 +3,22 @@
 // show what this file's own model of the rules says. A failure names the seed and the step;
 // LUMIKRA_SEED=<seed> replays the same session, LUMIKRA_STEPS=<n> makes it longer.
 
-#include "circle.h"
-#include "findcontrol.h"
-#include "ulumikra.h"
+#include "windowtest.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include <algorithm>
-#include <array>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <random>
-#include <vector>
+
+using namespace windowtest;
 
 namespace {
-
-enum Colour { Rot, Gruen, Blau, Gelb, Magenta, Tuerkis };
-
-const struct
-{
-    const char *circle;
-    const char *caption;
-    const char *startCaption;
-    int code;
-} colours[] = {
-    {"Shape1", "l_rot", "rot", 100},         {"Shape2", "l_gruen", "grün", 10},
-    {"Shape3", "l_blau", "blau", 1},         {"Shape4", "l_gelb", "gelb", 110},
-    {"Shape5", "l_magenta", "magenta", 101}, {"Shape6", "l_tuerkis", "türkis", 11},
-};
-
-// The choices that name a colour, as additive mixing is taught; every other choice, none
-// included, is "ungültig".
-const struct
-{
-    std::vector<Colour> chosen;
-    const char *name;
-} namedMixes[] = {
-    {{Gelb}, "gelb"},
-    {{Magenta}, "magenta"},
-    {{Tuerkis}, "türkis"},
-    {{Rot, Gruen}, "gelb"},
-    {{Rot, Blau}, "magenta"},
-    {{Gruen, Blau}, "türkis"},
-    {{Rot, Gruen, Blau}, "weiß"},
-    {{Gelb, Blau}, "weiß"},
-    {{Magenta, Gruen}, "weiß"},
-    {{Tuerkis, Rot}, "weiß"},
-};
-
-using Choice = std::array<bool, 6>;
-
-QString mixName(const Choice &chosen)
-{
-    for (const auto &mix : namedMixes) {
-        Choice wanted{};
-        for (const Colour c : mix.chosen)
-            wanted[c] = true;
-        if (wanted == chosen)
-            return QString::fromUtf8(mix.name);
-    }
-    return QStringLiteral("ungültig");
-}
 
 const char *const tabOrder[] = {"b_mischfarbe", "e_mischfarbe", "BitBtn1", "bzurueck"};
 
@@ -101,10 +48,7 @@ private slots:
     void randomUse();
 
 private:
-    template <typename T = QWidget> T *child(const char *name) const
-    {
-        return findControl<T>(window.get(), name);
-    }
+    template <typename T = QWidget> T *child(const char *name) const { return w.child<T>(name); }
     int uniform(int low, int high) { return std::uniform_int_distribution(low, high)(rng); }
     bool chance(int percent) { return uniform(1, 100) <= percent; }
     Qt::MouseButton randomButton();
@@ -127,7 +71,7 @@ private:
     void typeText(const QString &text);
     QString mismatch() const;
 
-    std::unique_ptr<Tflumikra> window;
+    WindowFixture w;
     std::mt19937 rng;
     Model model;
     QString action;
@@ -136,14 +80,12 @@ private:
 
 void TestRandomUse::init()
 {
-    window = std::make_unique<Tflumikra>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    w.open();
 }
 
 void TestRandomUse::cleanup()
 {
-    window.reset();
+    w.close();
 }
 
 void TestRandomUse::randomUse()
@@ -195,7 +137,7 @@ Qt::MouseButton TestRandomUse::randomButton()
 // centre", so that one point is never drawn.
 std::optional<QPoint> TestRandomUse::randomPointIn(const QRect &area)
 {
-    const QRect visible = area & window->rect();
+    const QRect visible = area & w.window()->rect();
     if (visible.isEmpty() || visible == QRect(0, 0, 1, 1))
         return std::nullopt;
     for (;;) {
@@ -245,7 +187,7 @@ void TestRandomUse::pressAnywhere()
     const QRect close = child("BitBtn1")->geometry();
     QPoint at;
     do
-        at = *randomPointIn(window->rect());
+        at = *randomPointIn(w.window()->rect());
     while (close.contains(at));
     press(at, randomButton(), chance(10));
 }
@@ -326,7 +268,7 @@ void TestRandomUse::resize()
 {
     const QSize size = chance(30) ? QSize(452, 342) : QSize(uniform(120, 1000), uniform(100, 800));
     action = QString("resize to %1x%2").arg(size.width()).arg(size.height());
-    window->resize(size);
+    w.window()->resize(size);
     QCoreApplication::processEvents();
 }
 
@@ -350,7 +292,7 @@ void TestRandomUse::press(QPoint at, Qt::MouseButton button, bool twice)
                  .arg(at.x())
                  .arg(at.y());
 
-    QWindow *handle = window->windowHandle();
+    QWindow *handle = w.window()->windowHandle();
     if (twice) {
         QTest::mouseDClick(handle, button, Qt::NoModifier, at);
     } else {
@@ -387,7 +329,7 @@ void TestRandomUse::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
         typeAtCaret(QStringLiteral(" "));
         return;
     }
-    QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+    QTest::keyClick(focus ? focus : w.window(), key, modifiers);
 
     const bool backwards = key == Qt::Key_Backtab || modifiers & Qt::ShiftModifier;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
@@ -436,7 +378,7 @@ void TestRandomUse::typeText(const QString &text)
 
 QString TestRandomUse::mismatch() const
 {
-    if (!window->isVisible())
+    if (!w.window()->isVisible())
         return "the window closed";
     if (!focusMismatch.isEmpty())
         return focusMismatch;
@@ -444,8 +386,7 @@ QString TestRandomUse::mismatch() const
     if (!focus || !std::count(std::begin(tabOrder), std::end(tabOrder), focus->objectName()))
         return QString("the focus is on %1").arg(focus ? focus->objectName() : "nothing");
 
-    const Selection &s = window->selection();
-    const int codes[] = {s.rot, s.gruen, s.blau, s.gelb, s.magenta, s.tuerkis};
+    const QList<int> codes = w.codes();
     for (int i = 0; i < 6; ++i) {
         const bool chosen = model.chosen[i];
         const int expectedCode = chosen ? colours[i].code : 0;
@@ -456,7 +397,7 @@ QString TestRandomUse::mismatch() const
                 .arg(expectedCode);
         const QString caption = child<QLabel>(colours[i].caption)->text();
         const QString expectedCaption =
-            chosen ? QStringLiteral("geklickt") : QString::fromUtf8(colours[i].startCaption);
+            chosen ? QStringLiteral("geklickt") : w.startCaptions().at(i);
         if (caption != expectedCaption)
             return QString("%1 reads \"%2\", not \"%3\"")
                 .arg(colours[i].caption, caption, expectedCaption);

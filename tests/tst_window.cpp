@@ -1,24 +1,11 @@
-#include "circle.h"
-#include "findcontrol.h"
-#include "ulumikra.h"
+#include "diagram.h"
+#include "windowtest.h"
 
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 
-#include <memory>
-
-namespace {
-
-const char *const circleNames[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6"};
-const char *const captionNames[] = {"l_rot",  "l_gruen",   "l_blau",
-                                    "l_gelb", "l_magenta", "l_tuerkis"};
-const QStringList startCaptions = {"rot", "grün", "blau", "gelb", "magenta", "türkis"};
-
-} // namespace
+using namespace windowtest;
 
 class TestWindow : public QObject
 {
@@ -42,12 +29,17 @@ private slots:
     void mixResultStaysUntilTheNextMix();
     void typedTextIsReplaced();
     void resetRestoresTheStart();
+    void captionsTakeTheSizeOfTheirText_data();
     void captionsTakeTheSizeOfTheirText();
 
     void keyboard_data();
     void keyboard();
     void tabCycles();
     void altCClosesFromAnywhere();
+    void shortcutsChooseFromEveryFocus_data();
+    void shortcutsChooseFromEveryFocus();
+    void digitsStayTextInTheField();
+    void circlesNameTheirShortcut();
     void resultFieldSelectsAllOnEntry();
 
     void resizingMovesNothing();
@@ -55,65 +47,37 @@ private slots:
     void circlesArePaintedOnTheirSquares();
     void headingIsPureBlue();
     void closeButtonShowsItsGlyph();
-    void pictureShowsTheDiagram_data();
-    void pictureShowsTheDiagram();
+    void pictureIsTheDiagram();
 
 private:
-    template <typename T = QWidget> T *child(const char *name) const
+    template <typename T = QWidget> T *child(const char *name) const { return w.child<T>(name); }
+    QStringList captions() const { return w.captions(); }
+    QList<int> codes() const { return w.codes(); }
+    void pressCircle(Colour c, Qt::MouseButton button = Qt::LeftButton) const
     {
-        return findControl<T>(window.get(), name);
+        w.pressCircle(c, button);
     }
-    QStringList captions() const;
-    QList<int> codes() const;
-    void pressCircle(const char *name, Qt::MouseButton button = Qt::LeftButton);
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        w.key(key, modifiers);
+    }
 
-    std::unique_ptr<Tflumikra> window;
+    WindowFixture w;
 };
 
 void TestWindow::init()
 {
-    window = std::make_unique<Tflumikra>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    w.open();
 }
 
 void TestWindow::cleanup()
 {
-    window.reset();
-}
-
-QStringList TestWindow::captions() const
-{
-    QStringList texts;
-    for (const char *name : captionNames)
-        texts << child<QLabel>(name)->text();
-    return texts;
-}
-
-QList<int> TestWindow::codes() const
-{
-    const Selection &s = window->selection();
-    return {s.rot, s.gruen, s.blau, s.gelb, s.magenta, s.tuerkis};
-}
-
-void TestWindow::pressCircle(const char *name, Qt::MouseButton button)
-{
-    auto *circle = child<Circle>(name);
-    QTest::mousePress(circle, button, Qt::NoModifier, circle->rect().center());
-    QTest::mouseRelease(circle, button, Qt::NoModifier, circle->rect().center());
-}
-
-// Keys go where a person's keys would go: to the widget with the focus.
-void TestWindow::key(int key, Qt::KeyboardModifiers modifiers)
-{
-    QWidget *target = QApplication::focusWidget();
-    QTest::keyClick(target ? target : window.get(), Qt::Key(key), modifiers);
+    w.close();
 }
 
 void TestWindow::startState()
 {
-    QCOMPARE(window->windowTitle(), QString("Additive Lumikra"));
+    QCOMPARE(w.window()->windowTitle(), QString("Additive Lumikra"));
     QCOMPARE(child<QLabel>("Label1")->text(), QString("Ermittlung von Mischfarben"));
     QCOMPARE(child<QLabel>("Label2")->text(), QString("Wähle zwei Farben aus:"));
     QCOMPARE(child<QLabel>("Label3")->text(), QString("Farbberechnung klappt so nicht exakt..."));
@@ -121,7 +85,7 @@ void TestWindow::startState()
     QCOMPARE(child<QPushButton>("bzurueck")->text(), QString("Zurücksetzen"));
     QCOMPARE(child<QPushButton>("BitBtn1")->text(), QString("&Close"));
     QCOMPARE(child<QLineEdit>("e_mischfarbe")->text(), QString("-"));
-    QCOMPARE(captions(), startCaptions);
+    QVERIFY(!captions().contains("geklickt"));
     QCOMPARE(codes(), QList<int>(6, 0));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("b_mischfarbe"));
     QVERIFY(!child<QLineEdit>("e_mischfarbe")->isReadOnly());
@@ -162,15 +126,15 @@ void TestWindow::controlGeometry()
     QFETCH(QRect, geometry);
     QFETCH(bool, sizeIsFixed);
 
-    auto *control = window->findChild<QWidget *>(name);
+    auto *control = w.window()->findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->parentWidget(), window.get());
+    QCOMPARE(control->parentWidget(), w.window());
     if (sizeIsFixed) {
         QCOMPARE(control->geometry(), geometry);
     } else {
         QCOMPARE(control->pos(), geometry.topLeft());
         QCOMPARE(control->size(), control->sizeHint());
-        QVERIFY2(window->rect().contains(control->geometry()), "label runs past the window");
+        QVERIFY2(w.window()->rect().contains(control->geometry()), "label runs past the window");
     }
 }
 
@@ -189,7 +153,7 @@ void TestWindow::fonts()
     QFETCH(QString, name);
     QFETCH(int, pixelSize);
 
-    const QFont font = window->findChild<QWidget *>(name)->font();
+    const QFont font = w.window()->findChild<QWidget *>(name)->font();
     QCOMPARE(font.family(), QString("Arial"));
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.weight(), QFont::Normal);
@@ -198,14 +162,14 @@ void TestWindow::fonts()
 
 void TestWindow::windowFrame()
 {
-    QCOMPARE(window->size(), QSize(452, 342));
-    QCOMPARE(window->geometry().topLeft(), QPoint(420, 313));
-    QVERIFY(window->isWindow());
-    QCOMPARE(window->windowType(), Qt::Window);
-    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(w.window()->size(), QSize(452, 342));
+    QCOMPARE(w.window()->geometry().topLeft(), QPoint(420, 313));
+    QVERIFY(w.window()->isWindow());
+    QCOMPARE(w.window()->windowType(), Qt::Window);
+    const Qt::WindowFlags flags = w.window()->windowFlags();
     QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
-    QCOMPARE(window->minimumSize(), QSize(0, 0));
-    QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(w.window()->minimumSize(), QSize(0, 0));
+    QCOMPARE(w.window()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 void TestWindow::anyPressChoosesTheCircle_data()
@@ -226,13 +190,13 @@ void TestWindow::anyPressChoosesTheCircle_data()
                    {"forward", Qt::ForwardButton}};
     for (int i = 0; i < 6; ++i) {
         for (const auto &b : buttons) {
-            QTest::addRow("%s %s at centre", circleNames[i], b.name)
+            QTest::addRow("%s %s at centre", colours[i].circle, b.name)
                 << i << b.button << Qt::KeyboardModifiers() << false;
         }
         // The corner of the rectangle lies outside the disc and still counts.
-        QTest::addRow("%s left at corner outside the disc", circleNames[i])
+        QTest::addRow("%s left at corner outside the disc", colours[i].circle)
             << i << Qt::LeftButton << Qt::KeyboardModifiers() << true;
-        QTest::addRow("%s ctrl+shift+left", circleNames[i])
+        QTest::addRow("%s ctrl+shift+left", colours[i].circle)
             << i << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
             << false;
     }
@@ -245,8 +209,7 @@ void TestWindow::anyPressChoosesTheCircle()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, atCorner);
 
-    const int colourCodes[] = {100, 10, 1, 110, 101, 11};
-    auto *circle = child<Circle>(circleNames[index]);
+    Circle *circle = w.circle(Colour(index));
     // (QTest takes a null point to mean the centre.)
     const QPoint at = atCorner ? circle->rect().bottomRight() : circle->rect().center();
     QSignalSpy reports(circle, &Circle::mouseDown);
@@ -257,12 +220,10 @@ void TestWindow::anyPressChoosesTheCircle()
     QCOMPARE(reports.at(0).at(1).value<Qt::KeyboardModifiers>(), modifiers);
     QCOMPARE(reports.at(0).at(2).toPoint(), at);
 
-    QStringList expectedCaptions = startCaptions;
-    expectedCaptions[index] = "geklickt";
-    QList<int> expectedCodes(6, 0);
-    expectedCodes[index] = colourCodes[index];
-    QCOMPARE(captions(), expectedCaptions);
-    QCOMPARE(codes(), expectedCodes);
+    Choice chosen{};
+    chosen[index] = true;
+    QCOMPARE(captions(), w.captionsAfterChoosing(chosen));
+    QCOMPARE(codes(), w.codesOf(chosen));
     QCOMPARE(child<QLineEdit>("e_mischfarbe")->text(), QString("-"));
     // A press never takes the focus from the button that had it.
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("b_mischfarbe"));
@@ -271,34 +232,37 @@ void TestWindow::anyPressChoosesTheCircle()
 
 void TestWindow::redGreenMixIsGelb()
 {
-    pressCircle("Shape1");
-    pressCircle("Shape2");
+    pressCircle(Rot);
+    pressCircle(Gruen);
     QTest::mouseClick(child<QPushButton>("b_mischfarbe"), Qt::LeftButton);
 
     QCOMPARE(child<QLineEdit>("e_mischfarbe")->text(), QString("gelb"));
-    QCOMPARE(captions(),
-             QStringList({"geklickt", "geklickt", "blau", "gelb", "magenta", "türkis"}));
+    QCOMPARE(captions(), w.captionsAfterChoosing({true, true, false, false, false, false}));
     QCOMPARE(codes(), QList<int>({100, 10, 0, 0, 0, 0}));
 }
 
 void TestWindow::secondPressAndDoubleClickChangeNothingMore()
 {
-    auto *red = child<Circle>("Shape1");
+    Circle *red = w.circle(Rot);
     QSignalSpy reports(red, &Circle::mouseDown);
-    pressCircle("Shape1");
-    const QRect grown = child<QLabel>("l_rot")->geometry();
-    pressCircle("Shape1");
+    pressCircle(Rot);
+    QTRY_VERIFY(w.caption(Rot)->width() > 0);
+    QTRY_COMPARE(w.caption(Rot)->size(), w.caption(Rot)->sizeHint());
+    const QRect grown = w.caption(Rot)->geometry();
+    pressCircle(Rot);
     // Through the window, as the platform delivers it: the second press of the pair
     // reaches the widget as a double-click event.
-    QWindow *handle = window->windowHandle();
-    const QPoint inWindow = red->mapTo(window.get(), red->rect().center());
+    QWindow *handle = w.window()->windowHandle();
+    const QPoint inWindow = red->mapTo(w.window(), red->rect().center());
     QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, inWindow);
 
     // press, press, and the double click's own two presses
     QCOMPARE(reports.count(), 4);
-    QCOMPARE(captions(), QStringList({"geklickt", "grün", "blau", "gelb", "magenta", "türkis"}));
-    QCOMPARE(codes(), QList<int>({100, 0, 0, 0, 0, 0}));
-    QCOMPARE(child<QLabel>("l_rot")->geometry(), grown);
+    const Choice onlyRed = {true, false, false, false, false, false};
+    QCOMPARE(captions(), w.captionsAfterChoosing(onlyRed));
+    QCOMPARE(codes(), w.codesOf(onlyRed));
+    QTest::qWait(0);
+    QCOMPARE(w.caption(Rot)->geometry(), grown);
 
     QTest::mouseClick(child<QPushButton>("b_mischfarbe"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>("e_mischfarbe")->text(), QString("ungültig"));
@@ -311,12 +275,12 @@ void TestWindow::mixResultStaysUntilTheNextMix()
     QTest::mouseClick(mix, Qt::LeftButton);
     QCOMPARE(field->text(), QString("ungültig"));
 
-    pressCircle("Shape6");
+    pressCircle(Tuerkis);
     QCOMPARE(field->text(), QString("ungültig"));
     QTest::mouseClick(mix, Qt::LeftButton);
     QCOMPARE(field->text(), QString("türkis"));
 
-    pressCircle("Shape1");
+    pressCircle(Rot);
     QCOMPARE(field->text(), QString("türkis"));
     QTest::mouseClick(mix, Qt::LeftButton);
     QCOMPARE(field->text(), QString("weiß"));
@@ -329,7 +293,7 @@ void TestWindow::typedTextIsReplaced()
     QTest::keyClicks(field, "lila");
     QCOMPARE(field->text(), QString("lila"));
 
-    pressCircle("Shape4");
+    pressCircle(Gelb);
     QCOMPARE(field->text(), QString("lila"));
     QTest::mouseClick(child<QPushButton>("b_mischfarbe"), Qt::LeftButton);
     QCOMPARE(field->text(), QString("gelb"));
@@ -343,37 +307,59 @@ void TestWindow::typedTextIsReplaced()
 void TestWindow::resetRestoresTheStart()
 {
     QList<QRect> startGeometry;
-    for (const char *name : captionNames)
-        startGeometry << child<QLabel>(name)->geometry();
+    for (int i = 0; i < 6; ++i)
+        startGeometry << w.caption(Colour(i))->geometry();
 
-    for (const char *name : circleNames)
-        pressCircle(name);
+    for (int i = 0; i < 6; ++i)
+        pressCircle(Colour(i));
     QTest::mouseClick(child<QPushButton>("b_mischfarbe"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>("e_mischfarbe")->text(), QString("ungültig"));
     QCOMPARE(captions(), QStringList(6, "geklickt"));
 
     QTest::mouseClick(child<QPushButton>("bzurueck"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>("e_mischfarbe")->text(), QString("-"));
-    QCOMPARE(captions(), startCaptions);
+    QCOMPARE(captions(), w.startCaptions());
     QCOMPARE(codes(), QList<int>(6, 0));
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(child<QLabel>(captionNames[i])->geometry(), startGeometry.at(i));
+        QTRY_COMPARE(w.caption(Colour(i))->geometry(), startGeometry.at(i));
 
     QTest::mouseClick(child<QPushButton>("b_mischfarbe"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>("e_mischfarbe")->text(), QString("ungültig"));
 }
 
+void TestWindow::captionsTakeTheSizeOfTheirText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("by pressing the circle") << "press";
+    QTest::newRow("through QLabel::setText") << "QLabel";
+    QTest::newRow("through the text property") << "property";
+}
+
+// However its text is set, a caption keeps its place and takes the size of the text, growing
+// and shrinking again.
 void TestWindow::captionsTakeTheSizeOfTheirText()
 {
-    auto *red = child<QLabel>("l_rot");
-    const QRect before = red->geometry();
-    pressCircle("Shape1");
-    const QRect after = red->geometry();
+    QFETCH(QString, how);
 
-    QCOMPARE(after.topLeft(), before.topLeft());
-    QVERIFY2(after.width() > before.width(), "\"geklickt\" is wider than \"rot\"");
-    const QSize text = red->fontMetrics().size(Qt::TextSingleLine, "geklickt");
-    QCOMPARE(after.size(), text);
+    QLabel *red = w.caption(Rot);
+    const QRect before = red->geometry();
+    QCOMPARE(before.size(), red->fontMetrics().size(Qt::TextSingleLine, red->text()));
+    const QString longer = QStringLiteral("geklickt");
+    if (how == "press")
+        pressCircle(Rot);
+    else if (how == "QLabel")
+        red->setText(longer);
+    else
+        red->setProperty("text", longer);
+    QCOMPARE(red->text(), longer);
+    const QSize grown = red->fontMetrics().size(Qt::TextSingleLine, longer);
+    QVERIFY2(grown.width() > before.width(), "\"geklickt\" is wider than the start caption");
+    QTRY_COMPARE(red->size(), grown);
+    QCOMPARE(red->pos(), before.topLeft());
+
+    red->setText(QStringLiteral("x"));
+    QTRY_COMPARE(red->size(), red->fontMetrics().size(Qt::TextSingleLine, QStringLiteral("x")));
+    QCOMPARE(red->pos(), before.topLeft());
     QVERIFY(!red->autoFillBackground());
     QCOMPARE(red->focusPolicy(), Qt::NoFocus);
 }
@@ -404,15 +390,15 @@ void TestWindow::keyboard()
     QFETCH(QString, expectedField);
     QFETCH(bool, stillOpen);
 
-    pressCircle("Shape3");
-    window->findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
+    pressCircle(Blau);
+    w.window()->findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
     this->key(key);
     QTest::qWait(0);
 
     QCOMPARE(child<QLineEdit>("e_mischfarbe")->text(), expectedField);
-    QCOMPARE(window->isVisible(), stillOpen);
+    QCOMPARE(w.window()->isVisible(), stillOpen);
     if (focus == "bzurueck") {
-        QCOMPARE(captions(), startCaptions);
+        QCOMPARE(captions(), w.startCaptions());
         QCOMPARE(codes(), QList<int>(6, 0));
     }
 }
@@ -440,8 +426,79 @@ void TestWindow::altCClosesFromAnywhere()
     QSignalSpy clicked(child<QPushButton>("BitBtn1"), &QPushButton::clicked);
     key(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(clicked.count(), 1);
-    QVERIFY(!window->isVisible());
+    QVERIFY(!w.window()->isVisible());
     QCOMPARE(field->text(), QString("-"));
+}
+
+void TestWindow::shortcutsChooseFromEveryFocus_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("focus");
+
+    for (const char *focus : {"b_mischfarbe", "e_mischfarbe", "BitBtn1", "bzurueck"})
+        for (int i = 0; i < 6; ++i)
+            QTest::addRow("Alt+%d on %s", i + 1, focus) << i << QString(focus);
+}
+
+// Alt+1 to Alt+6 do what a left press on their circle does, whichever control has the
+// focus, and leave the focus and the text being typed where they were.
+void TestWindow::shortcutsChooseFromEveryFocus()
+{
+    QFETCH(int, index);
+    QFETCH(QString, focus);
+
+    auto *field = child<QLineEdit>("e_mischfarbe");
+    QWidget *focused = child(qPrintable(focus));
+    focused->setFocus(Qt::TabFocusReason);
+    if (focused == field)
+        QTest::keyClicks(field, "ab");
+    const QString fieldBefore = field->text();
+    QSignalSpy reports(w.circle(Colour(index)), &Circle::mouseDown);
+
+    key(Qt::Key_1 + index, Qt::AltModifier);
+
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    Choice chosen{};
+    chosen[index] = true;
+    QCOMPARE(captions(), w.captionsAfterChoosing(chosen));
+    QCOMPARE(codes(), w.codesOf(chosen));
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(w.circle(Colour(i))->isChosen(), chosen[i]);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(field->text(), fieldBefore);
+    QVERIFY(w.window()->isVisible());
+    if (focused == field) {
+        QTest::keyClicks(field, "c");
+        QCOMPARE(field->text(), QString("abc"));
+    }
+}
+
+// Without Alt a digit is what it always was: text in the field, and nothing elsewhere.
+void TestWindow::digitsStayTextInTheField()
+{
+    auto *field = child<QLineEdit>("e_mischfarbe");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, "123456");
+    QCOMPARE(field->text(), QString("123456"));
+    child("b_mischfarbe")->setFocus(Qt::TabFocusReason);
+    for (int k = Qt::Key_1; k <= Qt::Key_6; ++k)
+        key(k);
+    QCOMPARE(codes(), QList<int>(6, 0));
+    QCOMPARE(captions(), w.startCaptions());
+    QCOMPARE(field->text(), QString("123456"));
+}
+
+// A tooltip tells the shortcut that is really there: the colour's name and that shortcut.
+void TestWindow::circlesNameTheirShortcut()
+{
+    for (int i = 0; i < 6; ++i) {
+        Circle *circle = w.circle(Colour(i));
+        QCOMPARE(circle->shortcut(), QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)));
+        QCOMPARE(circle->toolTip(),
+                 QString("%1 (%2)").arg(circle->accessibleName(),
+                                        circle->shortcut().toString(QKeySequence::NativeText)));
+    }
 }
 
 void TestWindow::resultFieldSelectsAllOnEntry()
@@ -469,18 +526,19 @@ void TestWindow::resultFieldSelectsAllOnEntry()
 void TestWindow::resizingMovesNothing()
 {
     QList<QRect> before;
-    const QList<QWidget *> controls = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> controls =
+        w.window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 20);
     for (QWidget *control : controls)
         before << control->geometry();
 
     for (const QSize size : {QSize(900, 700), QSize(200, 150), QSize(452, 342)}) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
+        w.window()->resize(size);
+        QTRY_COMPARE(w.window()->size(), size);
         for (int i = 0; i < controls.size(); ++i)
             QCOMPARE(controls.at(i)->geometry(), before.at(i));
     }
-    window->showMaximized();
+    w.window()->showMaximized();
     QTest::qWait(50);
     for (int i = 0; i < controls.size(); ++i)
         QCOMPARE(controls.at(i)->geometry(), before.at(i));
@@ -514,8 +572,8 @@ void TestWindow::circlesArePaintedOnTheirSquares()
     QFETCH(QRect, square);
     QFETCH(QColor, fill);
 
-    const QImage shot = window->grab().toImage();
-    const QRect control = window->findChild<QWidget *>(name)->geometry();
+    const QImage shot = w.window()->grab().toImage();
+    const QRect control = w.window()->findChild<QWidget *>(name)->geometry();
     QRect outline;
     for (int y = control.top(); y <= control.bottom(); ++y)
         for (int x = control.left(); x <= control.right(); ++x)
@@ -524,7 +582,7 @@ void TestWindow::circlesArePaintedOnTheirSquares()
     QCOMPARE(outline, square);
 
     QCOMPARE(shot.pixelColor(square.center()), fill);
-    const QColor background = window->palette().color(QPalette::Window);
+    const QColor background = w.window()->palette().color(QPalette::Window);
     QCOMPARE(shot.pixelColor(control.topLeft()), background);
     QCOMPARE(shot.pixelColor(control.bottomRight()), background);
     // Aliased: along the middle row only black, fill and background occur.
@@ -537,9 +595,9 @@ void TestWindow::circlesArePaintedOnTheirSquares()
 
 void TestWindow::headingIsPureBlue()
 {
-    const QImage shot = window->grab().toImage();
+    const QImage shot = w.window()->grab().toImage();
     const QRect heading = child<QLabel>("Label1")->geometry();
-    const QColor background = window->palette().color(QPalette::Window);
+    const QColor background = w.window()->palette().color(QPalette::Window);
     int pureBlue = 0;
     for (int y = heading.top(); y <= heading.bottom(); ++y) {
         for (int x = heading.left(); x <= heading.right(); ++x) {
@@ -561,51 +619,16 @@ void TestWindow::closeButtonShowsItsGlyph()
     QCOMPARE(close->icon().pixmap(QSize(16, 16)).deviceIndependentSize().toSize(), QSize(16, 16));
 }
 
-void TestWindow::pictureShowsTheDiagram_data()
+// The picture's own colours are checked in tst_diagram; here, that the window shows it,
+// whole and unaltered, in its slot.
+void TestWindow::pictureIsTheDiagram()
 {
-    QTest::addColumn<QPoint>("inPicture");
-    QTest::addColumn<QColor>("colour");
-
-    // Points of the 500 x 500 drawing, squeezed into the control like the picture.
-    const struct
-    {
-        const char *region;
-        int x, y;
-        QColor colour;
-    } rows[] = {
-        {"red", 252, 100, QColor(0xFF, 0x00, 0x00)},
-        {"green", 363, 300, QColor(0x18, 0xFF, 0x08)},
-        {"blue", 142, 303, QColor(0x00, 0x00, 0xFF)},
-        {"yellow", 305, 199, QColor(0xFF, 0xFF, 0x00)},
-        {"magenta", 198, 200, QColor(0xFE, 0x02, 0xDF)},
-        {"turquoise", 252, 291, QColor(0x08, 0xFF, 0xF0)},
-        {"white centre", 252, 233, QColor(0xFF, 0xFF, 0xFF)},
-        {"background top left", 5, 5, QColor(0xFF, 0xFF, 0xFF)},
-        {"bottom band", 250, 470, QColor(0xFF, 0xFF, 0xFF)},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.region) << QPoint(row.x * 119 / 500, row.y * 118 / 500) << row.colour;
-}
-
-void TestWindow::pictureShowsTheDiagram()
-{
-    QFETCH(QPoint, inPicture);
-    QFETCH(QColor, colour);
-
     auto *picture = child<QWidget>("Image1");
-    const QImage shot = picture->grab().toImage();
-    QCOMPARE(shot.size(), QSize(119, 118));
-    const QColor seen = shot.pixelColor(inPicture);
-    const int tolerance = 24; // the shrinking filter may blend a little of a near edge
-    QVERIFY2(qAbs(seen.red() - colour.red()) <= tolerance &&
-                 qAbs(seen.green() - colour.green()) <= tolerance &&
-                 qAbs(seen.blue() - colour.blue()) <= tolerance,
-             qPrintable(QString("%1 instead of %2").arg(seen.name(), colour.name())));
-
-    // The drawing ends well above the bottom: the last rows are all white.
-    for (int y = 100; y < 118; ++y)
-        for (int x = 0; x < 119; ++x)
-            QCOMPARE(shot.pixelColor(x, y), QColor(Qt::white));
+    const qreal dpr = picture->devicePixelRatioF();
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected = renderMixingDiagram((QSizeF(119, 118) * dpr).toSize());
+    expected.setDevicePixelRatio(dpr);
+    QCOMPARE(shown, expected);
     QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
 }
 

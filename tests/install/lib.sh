@@ -1,9 +1,8 @@
-# Shared by the install tests: the build tree, a scratch directory that goes away, the file
-# list, and a failure counter so one run reports every problem at once.
+# Shared by the install tests: a scratch directory that goes away, the file list, and a failure
+# counter so one run reports every problem at once. Tests that install name the build tree in
+# BUILD_DIR and the source tree in SOURCE_DIR.
 set -euo pipefail
 
-BUILD_DIR=${BUILD_DIR:?the build tree to install from}
-SOURCE_DIR=${SOURCE_DIR:?the source tree}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 root=$work/root
-DESTDIR=$root cmake --install "$BUILD_DIR" --prefix /usr >/dev/null
+DESTDIR=$root cmake --install "${BUILD_DIR:?the build tree}" --prefix /usr >/dev/null
 usr=$root/usr
 id=org.lumikra.Lumikra
 desktop=$usr/share/applications/$id.desktop
@@ -13,7 +13,9 @@ metainfo=$usr/share/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || { fail "no $desktop"; finish metadata; }
 [ -f "$metainfo" ] || { fail "no $metainfo"; finish metadata; }
 
-desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the entry"
+# Silent: not even a hint.
+validated=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects the entry"
+[ -z "$validated" ] || fail "desktop-file-validate says: $validated"
 # --strict: warnings and infos fail too, only pedantic hints pass.
 appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects the metainfo"
 
@@ -37,6 +39,8 @@ launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|
 [ "$launchable" = "$(basename "$desktop")" ] || fail "launchable '$launchable' is not the installed entry"
 binary=$(xml binary)
 [ -n "$binary" ] && [ -x "$usr/bin/$binary" ] || fail "provided binary '$binary' is not installed"
+# The project has no web site: no address may point at one.
+! grep -Eo 'https?://[^<"]*' "$metainfo" || fail "the metainfo names a web address"
 grep -q '<summary xml:lang="de">' "$metainfo" || fail "no German summary"
 grep -q '<p xml:lang="de">' "$metainfo" || fail "no German description"
 

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 
 prefix=$work/prefix
-cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null
+cmake --install "${BUILD_DIR:?the build tree}" --prefix "$prefix" >/dev/null
 
 expected_files >"$work/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) >"$work/actual"
@@ -14,12 +14,18 @@ compare_lists "the prefix" "$work/expected" "$work/actual"
 
 # A renamed or regenerated icon would still be a file of the right name; the content must be
 # the one drawn for the program.
-icons=$SOURCE_DIR/resources/icons
+icons=${SOURCE_DIR:?the source tree}/resources/icons
 for png in "$icons"/hicolor/*/apps/org.lumikra.Lumikra.png; do
     rel=${png#"$icons/"}
     cmp -s "$png" "$prefix/share/icons/$rel" || fail "share/icons/$rel differs from the source"
 done
 cmp -s "$icons/lumikra.svg" "$prefix/share/icons/hicolor/scalable/apps/org.lumikra.Lumikra.svg" ||
     fail "the scalable icon is not resources/icons/lumikra.svg"
+
+# The copyright file is LICENSE in Debian's form; the manual page is the one in docs/.
+sed -n '/^License:/,$p' "$prefix/share/doc/lumikra/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' >"$work/license"
+diff -u "$SOURCE_DIR/LICENSE" "$work/license" >&2 || fail "the copyright file's licence is not LICENSE"
+zcat "$prefix/share/man/man1/plumikra.1.gz" | cmp -s - "$SOURCE_DIR/docs/plumikra.1" ||
+    fail "the installed manual page is not docs/plumikra.1"
 
 finish "install into a prefix"

@@ -23,6 +23,14 @@ changed "$work/field-before.png" "$work/field-pressed.png" && fail "pressing a c
 click 130 251
 changes_within 27 282 212 30 "$work/field-before.png" "$work/field-mixed.png" ||
     fail "mixing did not change the field"
+# Alt+3 chooses blue from the keyboard: its caption changes, and the field does not.
+snapshot 140 125 60 20 "$work/blue-before.png"
+snapshot 27 282 212 30 "$work/field-mixed.png"
+xdotool key alt+3
+changes_within 140 125 60 20 "$work/blue-before.png" "$work/blue-after.png" ||
+    fail "Alt+3 changed no caption under blue"
+snapshot 27 282 212 30 "$work/field-after-shortcut.png"
+changed "$work/field-mixed.png" "$work/field-after-shortcut.png" && fail "Alt+3 changed the field"
 kill -0 "$APP_PID" || fail "the program died while being used"
 xdotool key Escape
 sleep 0.2

@@ -2,15 +2,8 @@
 # scripts/install-deps on made-up systems: the package database is a stub that answers
 # "installed" or "not installed" for everything, and apt-get is either a stub that records
 # its calls or missing altogether.
-set -euo pipefail
-script=$(cd "$(dirname "$0")/.." && pwd)/scripts/install-deps
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
+script=$(cd "$here/../.." && pwd)/scripts/install-deps
 
 # system NAME INSTALLED(yes|no) APT(yes|no): a bin directory with only what the script needs
 system() {
@@ -47,12 +40,12 @@ out=$(PATH=$bin "$script" run 2>&1) || rc=$?
 for p in g++ cmake qt6-base-dev fonts-liberation2; do
     grep -qw -- "$p" <<<"$out" || fail "without apt-get the run set lacks $p: $out"
 done
-for p in xvfb openbox valgrind libbenchmark-dev; do
+for p in xvfb openbox weston lintian valgrind libbenchmark-dev; do
     grep -qw -- "$p" <<<"$out" && fail "the run set asks for the test tool $p"
 done
 rc=0
 out=$(PATH=$bin "$script" run test 2>&1) || rc=$?
-for p in qt6-base-dev xvfb openbox valgrind; do
+for p in qt6-base-dev xvfb openbox weston qt6-wayland lintian valgrind; do
     grep -qw -- "$p" <<<"$out" || fail "run and test sets together lack $p: $out"
 done
 rc=0
@@ -68,5 +61,4 @@ if [ "$(id -u)" -eq 0 ]; then
     grep -q '^install .*qt6-base-dev' <<<"$calls" || fail "apt-get install not asked for Qt: $calls"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "install-deps: all cases passed"
+finish "install-deps on made-up systems"

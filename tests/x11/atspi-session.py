@@ -2,7 +2,10 @@
 # The running program as a screen reader sees it over the Linux accessibility bus (AT-SPI):
 # find the window, choose red by its circle's press action, read the caption, mix, reset and
 # close it with the close button's action; the program must end with exit code 0.
-# Run as `x11/on-xvfb dbus-run-session -- atspi-session.py`, with APP naming plumikra.
+# Run as `x11/on-xvfb dbus-run-session -- atspi-session.py`, with APP naming plumikra. The
+# program runs on X11 unless QT_QPA_PLATFORM says otherwise; ON_WINDOW, if set, is a shell
+# command run once the window is there, which must succeed (the Wayland test looks at the
+# compositor's screen with it).
 # Debian's own python3 (not one on PATH from elsewhere), since pyatspi comes from Debian.
 import os
 import subprocess
@@ -31,7 +34,7 @@ def wait_for(what, probe, seconds=20):
     while True:
         try:
             found = probe()
-        except Exception:  # the tree changes under us while the program starts
+        except GLib.GError:  # a D-Bus call about an object that went away while we asked
             found = None
         if found:
             return found
@@ -73,7 +76,8 @@ def field_text(field):
 
 def main():
     global program
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.setdefault("QT_QPA_PLATFORM", "xcb")
     program = subprocess.Popen([os.environ["APP"]], env=env)
     pyatspi.Registry.registerEventListener(
         lambda event: announced.append((event.source.name, event.detail1)),
@@ -97,20 +101,35 @@ def main():
     if role(window) not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
         fail(f"the window is a {window.getRoleName()}, not a frame or window")
     print(f"ok: application {app.name!r} shows the {window.getRoleName()} {window.name!r}")
+    if os.environ.get("ON_WINDOW"):
+        if subprocess.run(os.environ["ON_WINDOW"], shell=True).returncode != 0:
+            fail(f"{os.environ['ON_WINDOW']} failed with the window open")
 
     buttonlike = (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)
     red = control(window, buttonlike, "rot")
     green = control(window, buttonlike, "grün")
-    red_caption = control(window, (pyatspi.ROLE_LABEL,), "rot")
+    labels = [c for c in window if c is not None and role(c) == pyatspi.ROLE_LABEL]
+    start_names = [label.name for label in labels]
     field = control(window, (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), "Mischfarbe")
     control(window, (pyatspi.ROLE_IMAGE,), "Farbmischung")
     if states(red).contains(pyatspi.STATE_CHECKED):
         fail("red is checked before anything was pressed")
     if states(red).contains(pyatspi.STATE_FOCUSABLE):
         fail("the circle claims it can take the keyboard focus")
+    shortcut = red.queryAction().getKeyBinding(0)
+    if shortcut != "Alt+1":
+        fail(f"red's press offers the shortcut {shortcut!r}, not 'Alt+1'")
 
     press(red)
-    wait_for('the caption under red to read "geklickt"', lambda: red_caption.name == "geklickt")
+    # The caption under the circle is the one label that changed; its start text is the form's.
+    def changed_label():
+        changed = [i for i, label in enumerate(labels) if label.name != start_names[i]]
+        return changed if len(changed) == 1 else None
+
+    (changed,) = wait_for("one caption to change", changed_label)
+    red_caption, red_start = labels[changed], start_names[changed]
+    if red_caption.name != "geklickt":
+        fail(f'the caption under red reads {red_caption.name!r}, not "geklickt"')
     wait_for("red to be checked", lambda: states(red).contains(pyatspi.STATE_CHECKED))
     wait_for("red's check to be announced", lambda: ("rot", 1) in announced)
     print('ok: pressing the circle "rot" checked it, said so, and its caption reads "geklickt"')
@@ -121,7 +140,7 @@ def main():
     print('ok: red and green mix to "gelb" in the field')
 
     press(control(window, (pyatspi.ROLE_PUSH_BUTTON,), "Zurücksetzen"))
-    wait_for('the caption to read "rot" again', lambda: red_caption.name == "rot")
+    wait_for(f"the caption to read {red_start!r} again", lambda: red_caption.name == red_start)
     wait_for("red to be unchecked", lambda: not states(red).contains(pyatspi.STATE_CHECKED))
     wait_for("red's cleared check to be announced", lambda: ("rot", 0) in announced)
     wait_for('the field to read "-"', lambda: field_text(field) == "-")
@@ -138,4 +157,10 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    finally:
+        # However the run ended, the program it started does not outlive it.
+        if program and program.poll() is None:
+            program.kill()
+            program.wait()

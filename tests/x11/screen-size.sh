@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The window's place on a screen of SCREEN pixels (see on-xvfb), under openbox: where the
+# stored place, frame included, fits the screen, the client area's top-left corner is exactly
+# (420,313); where it does not, the frame is moved the least distance that brings all of it
+# onto the screen, and the window keeps its size.
+here=$(dirname "$0")
+source "$here/lib.sh"
+start_window_manager
+
+read -r screen_w screen_h < <(xwininfo -root | awk '/Width/{w=$NF} /Height/{h=$NF} END{print w, h}')
+[ "${screen_w}x$screen_h" = "${SCREEN:-1280x1024}" ] || fail "the screen is ${screen_w}x$screen_h"
+
+start_app
+# _NET_FRAME_EXTENTS: left, right, top, bottom of the frame openbox drew
+read -r left right top bottom < <(xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+[ -n "$bottom" ] || fail "openbox names no frame extents"
+frame_w=$((452 + left + right)) frame_h=$((342 + top + bottom))
+stored_x=$((420 - left)) stored_y=$((313 - top))
+min() { echo $(($1 < $2 ? $1 : $2)); }
+want_x=$(min "$stored_x" $((screen_w - frame_w)))
+want_y=$(min "$stored_y" $((screen_h - frame_h)))
+want="$((want_x + left)),$((want_y + top)),452,342"
+
+# The move follows the window manager's framing, a moment after the window appears.
+for _ in $(seq 30); do
+    client=$(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x","y","w","h}')
+    [ "$client" = "$want" ] && break
+    sleep 0.1
+done
+echo "screen ${screen_w}x$screen_h, frame extents $left $right $top $bottom: client area at $client"
+[ "$client" = "$want" ] || fail "client area at $client, not $want"
+IFS=, read -r x y _ _ <<<"$client"
+[ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
+    [ $((x - left + frame_w)) -le "$screen_w" ] && [ $((y - top + frame_h)) -le "$screen_h" ] ||
+    fail "the frame is not wholly on the screen"
+
+xdotool key alt+c
+expect_exit_zero "Alt+C after the move"
+[ "$failures" -eq 0 ] || exit 1
+echo "all checks passed: the window on a ${screen_w}x$screen_h screen"
