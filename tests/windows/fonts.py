@@ -33,8 +33,10 @@ MESSAGE_FONT = "Tahoma"
 # Wine's message font is Tahoma 8 pt; the sizes around it find its pixel size without
 # building it in.
 MESSAGE_SIZES = range(10, 14)
-# Drawn in the font asked for, 0.7 to all of a text's ink is in glyphs the reference draws
-# too; in any other face, a serif fallback above all, less than 0.55.
+# Drawn in the font asked for, all of a heading's ink is in glyphs the reference draws too,
+# and 0.7 of the note's: Qt draws the 8-point message font between GDI's whole pixel sizes,
+# so its taller letters come out a pixel shorter. Another sans face reaches 0.55 at most, a
+# serif fallback 0.2.
 MIN_MATCH = 0.6
 MIN_LEAD = 0.1
 MIN_SHAPE = 5
