@@ -84,7 +84,7 @@ distclean:
 	rm -rf build
 
 # Windows: plumikra.exe cross-built with MinGW-w64 against a static Qt, which
-# scripts/build-qt-windows builds once (about 17 minutes) and keeps in ~/.cache/lumikra/.
+# scripts/build-qt-windows builds once (about half an hour) and keeps in ~/.cache/lumikra/.
 # The build tree follows that Qt: when a changed flag gives a new one, it starts afresh.
 WIN_DIR := build/windows
 .PHONY: windows windows-test windows-package
