@@ -2,16 +2,11 @@
 # The program where no display can be opened: one line on stderr that says so and names the
 # variable to set, nothing on stdout, exit code 1, no abort and no core. Where QT_QPA_PLATFORM
 # chooses a platform that needs no display, it still starts.
-set -euo pipefail
-APP=${APP:?path of the plumikra executable}
+# (fail and wait_for_exit come from the X tests' helpers; no X server is started here.)
+source "$(dirname "$0")/x11/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # A display number that names no server.
 absent=40000
@@ -41,19 +36,11 @@ expect_one_line "a Wayland socket that is not there" "$work/gone.*; set WAYLAND_
 
 # Offscreen needs no display: the program runs until it is ended.
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$APP" 2>err &
-pid=$!
-for _ in $(seq 20); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "offscreen: still running after 2 s"
+wait_for_exit $!
+if [ "$RC" = "still running" ]; then
+    echo "offscreen: still running after 5 s"
 else
-    rc=0
-    wait "$pid" || rc=$?
-    fail "offscreen: ended with exit code $rc: $(cat err)"
+    fail "offscreen: ended with exit code $RC: $(cat err)"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
