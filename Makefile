@@ -20,7 +20,7 @@ INSTALL_TREE ?= build/package
 # uninstalling a staged tree would hit the system.
 INSTALLED ?= build/installed-files.txt
 
-.PHONY: all deps deps-test configure build run test asan bench install uninstall package clean distclean
+.PHONY: all deps deps-test configure build run test asan bench optimised install uninstall package clean distclean
 
 all: build
 
@@ -58,9 +58,12 @@ bench: deps-test
 		echo "== $$b"; $$b $(BENCH_ARGS); \
 	done
 
-install: deps
+# The optimised program alone, which both `make install` and the .deb take.
+optimised:
 	test -f $(INSTALL_TREE)/CMakeCache.txt || cmake --preset package $(CMAKE_FLAGS)
 	cmake --build $(INSTALL_TREE) --target plumikra -j $(JOBS)
+
+install: deps optimised
 	cmake --install $(INSTALL_TREE) --prefix $(PREFIX) --strip
 	@mkdir -p $(dir $(INSTALLED))
 	awk -v root='$(DESTDIR)' '{ print root $$0 }' $(INSTALL_TREE)/install_manifest.txt >> $(INSTALLED)
@@ -71,10 +74,8 @@ uninstall:
 	rm -f $(INSTALLED)
 
 # The .deb comes from an optimised build of the program alone, whatever PRESET says.
-package: deps-test
-	test -f build/package/CMakeCache.txt || cmake --preset package $(CMAKE_FLAGS)
-	cmake --build build/package --target plumikra -j $(JOBS)
-	cd build/package && cpack -B $(CURDIR)/_packages
+package: deps-test optimised
+	cd $(INSTALL_TREE) && cpack -B $(CURDIR)/_packages
 	@ls -1 _packages/*.deb
 
 clean:

@@ -2,8 +2,8 @@
 # Usage: under-wine.sh EXE BUILD_DIR   (on an X server of its own, see tests/x11/on-xvfb)
 # Runs the program under Wine in a prefix made for this run and removed after it: the X
 # session test the Linux program passes, unchanged, through wine-app; the fonts the texts are
-# drawn in; and the zip, unpacked and started. Everything this starts (wineserver, openbox)
-# is ended by its PID; wineserver -k ends the Wine processes of this prefix only.
+# drawn in; and the zip, unpacked and started. The wineserver this starts is ended by its PID;
+# wineserver -k ends the Wine processes of this prefix only.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
@@ -11,12 +11,8 @@ exe=${1:?usage: $0 EXE BUILD_DIR}
 build=${2:?usage: $0 EXE BUILD_DIR}
 
 work=$(mktemp -d)
-server= wm=
+server=
 cleanup() {
-    if [ -n "$wm" ]; then
-        kill "$wm" 2>/dev/null || true
-        wait "$wm" 2>/dev/null || true
-    fi
     if [ -n "$server" ]; then
         timeout 30 wineserver -k 2>/dev/null || true
         timeout 30 tail --pid="$server" -f /dev/null || kill -KILL "$server" 2>/dev/null || true
@@ -59,19 +55,7 @@ timeout 60 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
 }
 echo "Wine prefix ready in $((SECONDS - start)) s"
 
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm" 2>/dev/null || break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
-    cat "$work/openbox.log" >&2
-    echo "FAIL: openbox did not take the screen" >&2
-    exit 1
-}
-
+# Each part below starts the window manager through tests/x11/lib.sh, as the Linux tests do.
 export APP=$here/wine-app LUMIKRA_EXE=$exe
 failed=0
 part() {

@@ -84,6 +84,12 @@ expect_exit_zero() {
     if [ "$RC" = 0 ]; then echo "ok: $1 ends with exit code 0"; else fail "$1: exit code $RC"; fi
 }
 
+# The client area of WID on the screen, as "x,y,width,height".
+client_geometry() {
+    xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+        /Width/{w=$NF} /Height/{h=$NF} END{print x","y","w","h}'
+}
+
 # click X Y: a left click at window-client coordinates
 click() {
     xdotool mousemove --window "$WID" "$1" "$2" click 1

@@ -23,7 +23,7 @@ want="$((want_x + left)),$((want_y + top)),452,342"
 
 # The move follows the window manager's framing, a moment after the window appears.
 for _ in $(seq 30); do
-    client=$(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x","y","w","h}')
+    client=$(client_geometry)
     [ "$client" = "$want" ] && break
     sleep 0.1
 done

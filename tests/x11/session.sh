@@ -10,7 +10,7 @@ start_window_manager
 # Press red and green, mix: the captions and the field change on screen. Then Tab twice to
 # the close button and Enter.
 start_app
-geometry=$(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x","y","w","h}')
+geometry=$(client_geometry)
 [ "$geometry" = "420,313,452,342" ] || fail "client area at $geometry, not 420,313,452,342"
 snapshot 25 125 110 20 "$work/captions-before.png"
 snapshot 27 282 212 30 "$work/field-before.png"
@@ -56,7 +56,7 @@ expect_exit_zero "the window manager's close"
 
 # Qt's own options are not the program's: they change nothing.
 start_app -geometry 100x100+0+0 -reverse -qwindowtitle other --no-such-option
-geometry=$(xwininfo -id "$WID" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x","y","w","h}')
+geometry=$(client_geometry)
 [ "$geometry" = "420,313,452,342" ] || fail "arguments moved the window to $geometry"
 xdotool key alt+c
 expect_exit_zero "a run with arguments"
