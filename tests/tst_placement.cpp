@@ -3,6 +3,7 @@
 #include "placement.h"
 #include "ulumikra.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -10,6 +11,35 @@
 // The window's stored frame with a title bar of 20 and borders of 1 (bottom 5), as openbox
 // draws them around the client area at (420, 313), 452 by 342.
 static const QRect storedFrame(419, 293, 454, 367);
+
+namespace {
+
+// Counts the times a window is exposed, so that a test can wait for an exposure before it looks
+// where the window is.
+class ExposureCounter : public QObject
+{
+public:
+    explicit ExposureCounter(QWindow *window) : window_(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~ExposureCounter() override { window_->removeEventFilter(this); }
+
+    int count() const { return count_; }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && window_->isExposed())
+            ++count_;
+        return false;
+    }
+
+private:
+    QWindow *window_;
+    int count_ = 0;
+};
+
+} // namespace
 
 class TestPlacement : public QObject
 {
@@ -19,6 +49,7 @@ private slots:
     void placedInside_data();
     void placedInside();
     void windowMovesOntoASmallScreen();
+    void windowIsMovedOnlyOnce();
 };
 
 void TestPlacement::placedInside_data()
@@ -85,6 +116,33 @@ void TestPlacement::windowMovesOntoASmallScreen()
     QCOMPARE(handle->frameGeometry().right(), available.right());
     QCOMPARE(handle->frameGeometry().bottom(), available.bottom());
     QCOMPARE(window.size(), QSize(452, 342));
+}
+
+// Once placed, the window is the learner's to move: dragged partly off the screen, it stays
+// where it was put when it is exposed again, after the move and when it is shown again.
+void TestPlacement::windowIsMovedOnlyOnce()
+{
+    Tflumikra window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow *handle = window.windowHandle();
+    const QRect available = handle->screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(handle->frameGeometry()));
+
+    // Its bottom right corner hangs over the screen's right and bottom edges.
+    const QPoint dragged = available.bottomRight() - QPoint(199, 149);
+    QVERIFY(!available.contains(QRect(dragged, handle->frameGeometry().size())));
+    const ExposureCounter exposures(handle);
+    window.move(dragged);
+    QTRY_VERIFY(exposures.count() > 0);
+    QCOMPARE(handle->frameGeometry().topLeft(), dragged);
+
+    window.hide();
+    QTRY_VERIFY(!handle->isExposed());
+    const int hidden = exposures.count();
+    window.show();
+    QTRY_VERIFY(exposures.count() > hidden);
+    QCOMPARE(handle->frameGeometry().topLeft(), dragged);
 }
 
 QTEST_MAIN(TestPlacement)
