@@ -3,7 +3,7 @@
 # The program where no display can be opened, or no platform plugin found: one line on stderr
 # that says so, with Qt's reason, and names the variables to set; nothing on stdout, exit code
 # 1, no abort and no core. Where QT_QPA_PLATFORM chooses a platform that needs no display, it
-# still starts.
+# still starts, and what Qt said on the way is still shown.
 # (fail and wait_for_exit come from the X tests' helpers; no X server is started here.)
 source "$(dirname "$0")/x11/lib.sh"
 work=$(mktemp -d)
@@ -45,14 +45,29 @@ expect_one_line "a Wayland socket that no compositor listens on" \
 expect_one_line "a platform plugin that is not installed" \
     'Could not find the Qt platform plugin "lumikra-absent"' QT_QPA_PLATFORM=lumikra-absent
 
-# Offscreen needs no display: the program runs until it is ended.
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$APP" 2>err &
-wait_for_exit $!
-if [ "$RC" = "still running" ]; then
-    echo "offscreen: still running after 5 s"
-else
-    fail "offscreen: ended with exit code $RC: $(cat err)"
-fi
+# expect_running WHAT PATTERN ENV...: the program starts in that environment and runs until it
+# is ended; Qt's messages from its start, held while QApplication was built, reach stderr once
+# each: one line matches PATTERN, unless it is empty.
+expect_running() {
+    local what=$1 pattern=$2
+    shift 2
+    # Qt's usual handler writes "category: text", as PATTERN has it.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        -u QT_MESSAGE_PATTERN "$@" "$APP" >out 2>err &
+    wait_for_exit $!
+    echo "$what: $RC, stderr: $(cat err)"
+    [ "$RC" = "still running" ] || fail "$what: ended with exit code $RC"
+    ! grep -q "no display could be opened" err || fail "$what: said it found no display"
+    [ -z "$pattern" ] || [ "$(grep -cE "$pattern" err)" = 1 ] ||
+        fail "$what: $(grep -cE "$pattern" err) lines of stderr match $pattern, not 1"
+}
+
+# Offscreen needs no display.
+expect_running "offscreen" "" QT_QPA_PLATFORM=offscreen
+# Where Qt falls back from a platform it cannot find, its warning must not be lost.
+expect_running "a platform plugin that is not installed, then offscreen" \
+    '^qt\.qpa\.plugin: Could not find the Qt platform plugin "lumikra-absent"' \
+    "QT_QPA_PLATFORM=lumikra-absent;offscreen"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all checks passed: no display"
