@@ -416,7 +416,8 @@ void TestAccessibility::fieldIsReadWhole_data()
 
 // A screen reader reads the field through its text interface, by the runs of text attributes
 // among others: one run must cover the whole text from every offset, or a reader that goes from
-// run to run stops short of the last letter.
+// run to run stops short of the last letter. It also tells that the field takes typing, and
+// that its text can be selected, as it is when the field is entered.
 void TestAccessibility::fieldIsReadWhole()
 {
     QFETCH(QList<int>, chosen);
@@ -432,6 +433,10 @@ void TestAccessibility::fieldIsReadWhole()
 
     QAccessibleInterface *field = accessible("e_mischfarbe");
     QCOMPARE(field->text(QAccessible::Value), shown);
+    const QAccessible::State state = field->state();
+    QVERIFY(state.editable);
+    QVERIFY(!state.readOnly);
+    QVERIFY(state.selectableText);
     QAccessibleTextInterface *text = field->textInterface();
     QVERIFY(text);
     QVERIFY(field->editableTextInterface());
