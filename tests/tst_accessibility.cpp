@@ -90,6 +90,7 @@ private slots:
     void controls_data();
     void controls();
     void captionsAreReadAsTheirText();
+    void captionsTellTheirNewSize();
     void everyControlHasARoleAndAName();
 
     void eachActionChoosesTheCircle_data();
@@ -189,6 +190,44 @@ void TestAccessibility::captionsAreReadAsTheirText()
     }
     w.pressCircle(Magenta);
     QCOMPARE(accessible(colours[Magenta].caption)->text(QAccessible::Name), QString("geklickt"));
+}
+
+// A caption takes the size of its text, and Qt tells assistive technology nothing of a widget's
+// new size: whatever shows the caption where it is drawn, a magnifier or the page's element over
+// it, hears of it from the caption, once for each change of size and never without one.
+void TestAccessibility::captionsTellTheirNewSize()
+{
+    QPlatformAccessibility *platform = platformAccessibility();
+    platform->setActive(true);
+    QTestAccessibility::initialize();
+    const auto forgetEvents = [] {
+        qDeleteAll(QTestAccessibility::events());
+        QTestAccessibility::clearEvents();
+    };
+    const auto restore = qScopeGuard([&] {
+        forgetEvents();
+        QTestAccessibility::cleanup();
+        platform->setActive(false);
+    });
+    forgetEvents();
+    QLabel *caption = w.caption(Gruen);
+    QAccessibleEvent moved(caption, QAccessible::LocationChanged);
+
+    const QSize start = caption->size();
+    w.pressCircle(Gruen);
+    QTRY_VERIFY(caption->size() != start);
+    QVERIFY(QTestAccessibility::containsEvent(&moved));
+    forgetEvents();
+
+    w.pressCircle(Gruen);
+    QCoreApplication::processEvents();
+    QVERIFY(!QTestAccessibility::containsEvent(&moved));
+
+    child<QPushButton>("bzurueck")->click();
+    QTRY_COMPARE(caption->size(), start);
+    QVERIFY(QTestAccessibility::containsEvent(&moved));
+    QAccessibleEvent untouched(w.caption(Rot), QAccessible::LocationChanged);
+    QVERIFY(!QTestAccessibility::containsEvent(&untouched));
 }
 
 // Also holds for a control added later without a thought for screen readers.
