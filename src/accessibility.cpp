@@ -13,8 +13,10 @@
 
 namespace {
 
-// A check box that is checked once its colour is chosen. Pressing it again keeps the choice,
-// so it offers a press and no toggle. It never takes the keyboard focus, like the circle.
+// A check box that is checked once its colour is chosen. It never takes the keyboard focus, like
+// the circle. Besides the press it offers a toggle that does the same, since Windows hands a
+// checkable control to screen readers as a toggle and performs that action; a chosen colour
+// stays chosen either way, as a second click on the circle keeps it.
 class CircleInterface : public QAccessibleWidget
 {
 public:
@@ -31,7 +33,7 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
 
     // What a screen reader announces as the circle's shortcut, and offers for its press.
     QString text(QAccessible::Text t) const override
@@ -42,18 +44,22 @@ public:
     }
     QStringList keyBindingsForAction(const QString &name) const override
     {
-        if (name != pressAction() || circle()->shortcut().isEmpty())
+        if (!isChoosing(name) || circle()->shortcut().isEmpty())
             return {};
         return {circle()->shortcut().toString(QKeySequence::NativeText)};
     }
 
     void doAction(const QString &name) override
     {
-        if (name == pressAction())
+        if (isChoosing(name))
             circle()->press();
     }
 
 private:
+    static bool isChoosing(const QString &action)
+    {
+        return action == pressAction() || action == toggleAction();
+    }
     Circle *circle() const { return static_cast<Circle *>(widget()); }
 };
 

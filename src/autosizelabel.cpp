@@ -2,6 +2,7 @@
 
 #include "autosizelabel.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QLabel(parent)
@@ -35,6 +36,11 @@ void AutoSizeLabel::showEvent(QShowEvent *event)
 
 void AutoSizeLabel::fitText()
 {
-    if (size() != sizeHint())
-        resize(sizeHint());
+    if (size() == sizeHint())
+        return;
+    resize(sizeHint());
+    // Qt tells assistive technology of no widget's new size. Whatever shows the caption where it
+    // is drawn, a magnifier or the page's element over it, learns of it here.
+    QAccessibleEvent moved(this, QAccessible::LocationChanged);
+    QAccessible::updateAccessibility(&moved);
 }

@@ -2,6 +2,8 @@
 
 #include "browser.h"
 
+#include "webaccessibility.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -18,6 +20,9 @@ void prepareForBrowser()
     // names one of them.
     QFont::insertSubstitution(QStringLiteral("Bitstream Vera Sans"),
                               QStringLiteral("Liberation Sans"));
+
+    // A screen reader in the page finds the window's controls only if the page holds them.
+    mirrorAccessibilityInPage();
 
     // The browser runs the event loop, so exec() never returns to main(): the program ends
     // here instead, from a fresh turn of the browser's loop rather than inside the close, and

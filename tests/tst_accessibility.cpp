@@ -90,11 +90,12 @@ private slots:
     void controls_data();
     void controls();
     void captionsAreReadAsTheirText();
+    void captionsTellTheirNewSize();
     void everyControlHasARoleAndAName();
 
-    void pressActionChoosesTheCircle_data();
-    void pressActionChoosesTheCircle();
-    void circlesOfferOnlyAPressAndNeverTheFocus();
+    void eachActionChoosesTheCircle_data();
+    void eachActionChoosesTheCircle();
+    void circlesOfferAPressAndAToggleAndNeverTheFocus();
     void circlesTellTheirShortcut();
     void checkedFollowsTheChoiceUntilReset();
     void checkedChangesAreAnnounced();
@@ -191,6 +192,44 @@ void TestAccessibility::captionsAreReadAsTheirText()
     QCOMPARE(accessible(colours[Magenta].caption)->text(QAccessible::Name), QString("geklickt"));
 }
 
+// A caption takes the size of its text, and Qt tells assistive technology nothing of a widget's
+// new size: whatever shows the caption where it is drawn, a magnifier or the page's element over
+// it, hears of it from the caption, once for each change of size and never without one.
+void TestAccessibility::captionsTellTheirNewSize()
+{
+    QPlatformAccessibility *platform = platformAccessibility();
+    platform->setActive(true);
+    QTestAccessibility::initialize();
+    const auto forgetEvents = [] {
+        qDeleteAll(QTestAccessibility::events());
+        QTestAccessibility::clearEvents();
+    };
+    const auto restore = qScopeGuard([&] {
+        forgetEvents();
+        QTestAccessibility::cleanup();
+        platform->setActive(false);
+    });
+    forgetEvents();
+    QLabel *caption = w.caption(Gruen);
+    QAccessibleEvent moved(caption, QAccessible::LocationChanged);
+
+    const QSize start = caption->size();
+    w.pressCircle(Gruen);
+    QTRY_VERIFY(caption->size() != start);
+    QVERIFY(QTestAccessibility::containsEvent(&moved));
+    forgetEvents();
+
+    w.pressCircle(Gruen);
+    QCoreApplication::processEvents();
+    QVERIFY(!QTestAccessibility::containsEvent(&moved));
+
+    child<QPushButton>("bzurueck")->click();
+    QTRY_COMPARE(caption->size(), start);
+    QVERIFY(QTestAccessibility::containsEvent(&moved));
+    QAccessibleEvent untouched(w.caption(Rot), QAccessible::LocationChanged);
+    QVERIFY(!QTestAccessibility::containsEvent(&untouched));
+}
+
 // Also holds for a control added later without a thought for screen readers.
 void TestAccessibility::everyControlHasARoleAndAName()
 {
@@ -208,24 +247,30 @@ void TestAccessibility::everyControlHasARoleAndAName()
     }
 }
 
-void TestAccessibility::pressActionChoosesTheCircle_data()
+void TestAccessibility::eachActionChoosesTheCircle_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < 6; ++i)
-        QTest::newRow(colours[i].name) << i;
+    QTest::addColumn<QString>("action");
+    for (const QString &action :
+         {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
+        for (int i = 0; i < 6; ++i)
+            QTest::addRow("%s %s", colours[i].name, qPrintable(action)) << i << action;
+    }
 }
 
-// The press a screen reader offers is a left click at the centre: the caption, the code and
-// the checked state change, and nothing else does.
-void TestAccessibility::pressActionChoosesTheCircle()
+// The press a screen reader offers, and the toggle that Windows screen readers perform on a
+// check box, are each a left click at the centre: the caption, the code and the checked state
+// change, and nothing else does. Done again, the colour stays chosen.
+void TestAccessibility::eachActionChoosesTheCircle()
 {
     QFETCH(int, index);
+    QFETCH(QString, action);
 
     Circle *circle = w.circle(Colour(index));
     QAccessibleActionInterface *actions = accessible(colours[index].circle)->actionInterface();
     QVERIFY(actions);
     QSignalSpy reports(circle, &Circle::mouseDown);
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(action);
 
     QCOMPARE(reports.count(), 1);
     QCOMPARE(reports.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
@@ -239,18 +284,24 @@ void TestAccessibility::pressActionChoosesTheCircle()
     QCOMPARE(w.captions(), w.captionsAfterChoosing(chosen));
     QCOMPARE(QApplication::focusWidget(), child("b_mischfarbe"));
 
-    // An unknown action does nothing.
-    actions->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(reports.count(), 1);
+    actions->doAction(action);
+    QCOMPARE(reports.count(), 2);
+    QCOMPARE(checkedCircles(), QList<bool>(chosen.begin(), chosen.end()));
+    QCOMPARE(w.codes(), w.codesOf(chosen));
+
+    // An action the circle does not offer does nothing.
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(reports.count(), 2);
 }
 
 // The keyboard rules stay as they are: circles are not focusable, not even for a screen reader.
-void TestAccessibility::circlesOfferOnlyAPressAndNeverTheFocus()
+void TestAccessibility::circlesOfferAPressAndAToggleAndNeverTheFocus()
 {
     for (const auto &c : colours) {
         QAccessibleInterface *iface = accessible(c.circle);
         QCOMPARE(iface->actionInterface()->actionNames(),
-                 QStringList{QAccessibleActionInterface::pressAction()});
+                 QStringList({QAccessibleActionInterface::pressAction(),
+                              QAccessibleActionInterface::toggleAction()}));
         const QAccessible::State state = iface->state();
         QVERIFY2(!state.focusable, c.circle);
         QVERIFY2(state.checkable, c.circle);
@@ -265,9 +316,8 @@ void TestAccessibility::circlesTellTheirShortcut()
         const QString shortcut =
             QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)).toString(QKeySequence::NativeText);
         QCOMPARE(iface->text(QAccessible::Accelerator), shortcut);
-        QCOMPARE(iface->actionInterface()->keyBindingsForAction(
-                     QAccessibleActionInterface::pressAction()),
-                 QStringList{shortcut});
+        for (const QString &action : iface->actionInterface()->actionNames())
+            QCOMPARE(iface->actionInterface()->keyBindingsForAction(action), QStringList{shortcut});
     }
 }
 

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The page in headless Chromium, used as a learner uses it: with the mouse, the keyboard and
-a touch screen, online and offline.
+"""The page in headless Chromium, used as a learner uses it: with the mouse, the keyboard, a
+touch screen and a screen reader, online and offline.
 Usage: webtest.py SITE CASE   (CASE: page, mouse, keyboard, touch, pixels, close, offline,
-unsupported)"""
+unsupported, accessibility)"""
 
 import itertools
 import sys
+import time
 
 from browser import Browser, Failure, Site, check, wait_until
 
@@ -239,6 +240,260 @@ def case_unsupported(site):
                               lambda: missing in (browser.message() or "") and browser.message())
             check(said.startswith("Dieser Browser kann Lumikra nicht ausführen"), said)
             check(browser.screen_rect() is None, f"without {missing} the window's area is shown")
+
+
+# The window's controls as a screen reader finds them in the page (Chromium's accessibility
+# tree), in the form's order: role, name, the properties that matter (any other of
+# AX_PROPERTIES must be absent), and the box in the window that the element lies over: x, y,
+# width, height. A caption's size follows its text, so only its place is given. Text is "text".
+WINDOW = ("group", "Additive Lumikra", {}, (0, 0, 452, 342))
+HOW_TO_CHOOSE = ("Wähle zwei Farben aus: Alt+1 rot, Alt+2 grün, Alt+3 blau, Alt+4 gelb, "
+                 "Alt+5 magenta, Alt+6 türkis.")
+CONTROLS = [
+    ("text", "Ermittlung von Mischfarben", {}, (17, 11, None, None)),
+    ("image", "Farbmischung", {}, (304, 16, 119, 118)),
+    ("text", "Wähle zwei Farben aus:", {}, (17, 40, None, None)),
+    ("checkbox", "rot", {"checked": "false", "keyshortcuts": "Alt+1",
+                         "description": "rot (Alt+1)"}, (23, 80, 49, 32)),
+    ("checkbox", "grün", {"checked": "false", "keyshortcuts": "Alt+2",
+                          "description": "grün (Alt+2)"}, (80, 80, 50, 32)),
+    ("checkbox", "blau", {"checked": "false", "keyshortcuts": "Alt+3",
+                          "description": "blau (Alt+3)"}, (144, 80, 41, 32)),
+    ("text", "rot", {}, (31, 128, None, None)),
+    ("text", "grün", {}, (90, 128, None, None)),
+    ("text", "blau", {}, (152, 129, None, None)),
+    # The focused button is the one Enter presses, as the desktop says too.
+    ("button", "Mischfarbe bestimmen", {"focusable": True, "focused": True, "keyshortcuts": "Enter",
+                                        "description": HOW_TO_CHOOSE}, (23, 232, 215, 39)),
+    ("textbox", "Mischfarbe", {"focusable": True, "readonly": False, "value": "-"},
+     (27, 282, 212, 30)),
+    ("button", "Close", {"focusable": True, "keyshortcuts": "Alt+C"}, (251, 281, 171, 31)),
+    ("button", "Zurücksetzen", {"focusable": True}, (252, 232, 168, 38)),
+    ("checkbox", "gelb", {"checked": "false", "keyshortcuts": "Alt+4",
+                          "description": "gelb (Alt+4)"}, (26, 154, 38, 36)),
+    ("checkbox", "magenta", {"checked": "false", "keyshortcuts": "Alt+5",
+                             "description": "magenta (Alt+5)"}, (81, 154, 44, 35)),
+    ("checkbox", "türkis", {"checked": "false", "keyshortcuts": "Alt+6",
+                            "description": "türkis (Alt+6)"}, (137, 154, 51, 36)),
+    ("text", "gelb", {}, (31, 203, None, None)),
+    ("text", "magenta", {}, (80, 203, None, None)),
+    ("text", "türkis", {}, (149, 203, None, None)),
+    ("text", "Farbberechnung klappt so nicht exakt...", {}, (224, 160, None, None)),
+    # Where the steps are told: one polite live region, empty at start.
+    ("status", "", {"live": "polite", "text": ""}, None),
+]
+AX_PROPERTIES = ("checked", "keyshortcuts", "focusable", "focused", "readonly", "disabled",
+                 "live", "value", "description", "text")
+
+# The lesson through the page's elements: what is activated, then the circles checked, the
+# field's value and what the live region says.
+LESSON = [
+    (("checkbox", "rot"), {"rot"}, "-", "rot geklickt"),
+    (("checkbox", "grün"), {"rot", "grün"}, "-", "grün geklickt"),
+    (("button", "Mischfarbe bestimmen"), {"rot", "grün"}, "gelb", "Mischfarbe: gelb"),
+    (("button", "Zurücksetzen"), set(), "-", "Auswahl zurückgesetzt"),
+]
+# Tab from "Mischfarbe bestimmen", the focus at start, goes round Qt's focus chain.
+TAB_ORDER = [("textbox", "Mischfarbe"), ("button", "Close"), ("button", "Zurücksetzen"),
+             ("button", "Mischfarbe bestimmen")]
+
+
+def window_tree(browser):
+    """The window's group in Chromium's accessibility tree and its children, each as
+    (role, name, properties, backend DOM node id)."""
+    nodes = browser.call("Accessibility.getFullAXTree")["nodes"]
+    by_id = {node["nodeId"]: node for node in nodes}
+
+    def field(node, key):
+        return node.get(key, {}).get("value")
+
+    def summary(node):
+        role, name = field(node, "role"), field(node, "name")
+        properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])
+                      if p["name"] in AX_PROPERTIES}
+        for key in ("value", "description"):
+            if field(node, key):
+                properties[key] = field(node, key)
+        children = [by_id[c] for c in node.get("childIds", []) if c in by_id]
+        text = "".join(field(c, "name") for c in children if field(c, "role") == "StaticText")
+        if role == "generic" and text:
+            role, name = "text", text
+        elif role == "status":
+            properties["text"] = text
+        return role, name, properties, node.get("backendDOMNodeId")
+
+    windows = [node for node in nodes if not node.get("ignored")
+               and (field(node, "role"), field(node, "name")) == WINDOW[:2]]
+    check(len(windows) == 1, f"{len(windows)} groups named {WINDOW[1]!r} in the page")
+    children = [by_id[c] for c in windows[0].get("childIds", [])
+                if c in by_id and not by_id[c].get("ignored")]
+    return summary(windows[0]), [summary(child) for child in children]
+
+
+def on_element(browser, backend_id, function):
+    """Calls a JavaScript function on the element of an accessibility node, and returns what it
+    returns."""
+    element = browser.call("DOM.resolveNode", {"backendNodeId": backend_id})["object"]
+    result = browser.call("Runtime.callFunctionOn",
+                          {"objectId": element["objectId"], "functionDeclaration": function,
+                           "returnByValue": True, "awaitPromise": True})
+    if "exceptionDetails" in result:
+        raise Failure(f"{function}: {result['exceptionDetails'].get('text')}")
+    return result["result"].get("value")
+
+
+def element_box(browser, backend_id):
+    """The element's box in window points."""
+    left, top = browser.screen_rect()[:2]
+    x, y, width, height = on_element(
+        browser, backend_id, "function () { const r = this.getBoundingClientRect();"
+        " return [r.x, r.y, r.width, r.height]; }")
+    return x - left, y - top, width, height
+
+
+def node(children, role, name):
+    found = [child for child in children if child[:2] == (role, name)]
+    check(len(found) == 1, f"{len(found)} elements {role} {name!r} in the window")
+    return found[0]
+
+
+def boxes_lie_on_controls(browser, where):
+    """Each element lies over its control's rectangle, and lets the pointer through to the
+    canvas there."""
+    window, children = window_tree(browser)
+    check(element_box(browser, window[3]) == WINDOW[3],
+          f"{where}: the window's element covers {element_box(browser, window[3])}")
+    for (role, name, _, box), child in zip(CONTROLS, children):
+        if box is None:
+            continue
+        x, y, width, height = element_box(browser, child[3])
+        wanted = [b for b in box if b is not None]
+        check([x, y, width, height][:len(wanted)] == wanted and width > 0 and height > 0,
+              f"{where}: {role} {name!r} lies at {(x, y, width, height)}, not over {box}")
+        left, top = browser.screen_rect()[:2]
+        hit = browser.evaluate(f"document.elementFromPoint({left + x + width / 2},"
+                               f" {top + y + height / 2}).tagName")
+        check(hit == "CANVAS", f"{where}: a press on {role} {name!r} reaches {hit}, not the canvas")
+
+
+def case_accessibility(site):
+    """What a screen reader finds in the page, and the lesson done through it."""
+    with Browser() as browser:
+        started(browser, site)
+        browser.call("Accessibility.enable")
+        window, children = window_tree(browser)
+        check(window[:2] == WINDOW[:2] and window[2] == WINDOW[2], f"the window is {window[:3]}")
+        found = [child[:3] for child in children]
+        wanted = [control[:3] for control in CONTROLS]
+        for got, expected in itertools.zip_longest(found, wanted):
+            check(got == expected, f"found {got}, expected {expected}")
+        boxes_lie_on_controls(browser, "1024x768")
+
+        # Every change of the live region's text, as a screen reader hears it.
+        live = node(children, "status", "")
+        on_element(browser, live[3], "function () { window.heard = [];"
+                   " new MutationObserver((records) => { for (const r of records)"
+                   " if (r.addedNodes.length) window.heard.push(this.textContent); })"
+                   ".observe(this, {childList: true, characterData: true, subtree: true}); }")
+
+        def state():
+            _, now = window_tree(browser)
+            checked = {name for role, name, properties, _ in now
+                       if role == "checkbox" and properties.get("checked") == "true"}
+            return (checked, node(now, "textbox", "Mischfarbe")[2].get("value"),
+                    node(now, "status", "")[2]["text"])
+
+        def step_gives(what, checked, value, said):
+            wait_until(f"{what}: {said!r}", lambda: state() == (checked, value, said), timeout=10)
+            # A step pressed twice would be told twice.
+            time.sleep(0.3)
+            heard = browser.evaluate("window.heard.splice(0)")
+            check(heard == [said], f"{what}: the live region said {heard}, not once {said!r}")
+
+        # A screen reader's default action is a click on the element.
+        caption_box = element_box(browser, node(children, "text", "rot")[3])
+        for (role, name), checked, value, said in LESSON:
+            _, now = window_tree(browser)
+            on_element(browser, node(now, role, name)[3], "function () { this.click(); }")
+            step_gives(f"activating {role} {name!r}", checked, value, said)
+            if name == "rot":
+                _, now = window_tree(browser)
+                x, y, width, height = element_box(browser, node(now, "text", "geklickt")[3])
+                check((x, y) == caption_box[:2] and width > caption_box[2],
+                      f"the caption under rot, now 'geklickt', lies at {(x, y, width, height)};"
+                      f" at start {caption_box}")
+
+        def focused():
+            _, now = window_tree(browser)
+            return [child[:2] for child in now if child[2].get("focused")]
+
+        # The page's focus follows Qt's along Tab and Shift+Tab, and a press on a control.
+        for control in TAB_ORDER:
+            browser.key("Tab")
+            wait_until(f"Tab to {control}", lambda: focused() == [control], timeout=5)
+        browser.key("Tab", shift=True)
+        wait_until("Shift+Tab to Zurücksetzen",
+                   lambda: focused() == [("button", "Zurücksetzen")], timeout=5)
+        browser.click(*FIELD)
+        wait_until("a press on the field to focus it in the page",
+                   lambda: focused() == [("textbox", "Mischfarbe")], timeout=5)
+        # A press where no control takes it leaves Qt's focus, and the page's, where it was.
+        browser.click(440, 330)
+        time.sleep(0.3)
+        check(focused() == [("textbox", "Mischfarbe")],
+              f"after a press on the window's corner the page's focus is on {focused()}")
+
+        # The lesson by keys, which reach Qt from the focused element: Qt presses the focused
+        # button once, and the element is not clicked as well.
+        browser.key("Tab", shift=True)
+        browser.key("1", alt=True)
+        step_gives("Alt+1", {"rot"}, "-", "rot geklickt")
+        browser.key("2", alt=True)
+        step_gives("Alt+2", {"rot", "grün"}, "-", "grün geklickt")
+        browser.key("Enter")
+        step_gives("Enter on Mischfarbe bestimmen", {"rot", "grün"}, "gelb", "Mischfarbe: gelb")
+        # Focus on an element, as a screen reader moves it, moves Qt's focus there.
+        _, now = window_tree(browser)
+        on_element(browser, node(now, "button", "Zurücksetzen")[3],
+                   "function () { this.focus(); }")
+        wait_until("Zurücksetzen to have the focus",
+                   lambda: focused() == [("button", "Zurücksetzen")], timeout=5)
+        browser.key("Space")
+        step_gives("Space on Zurücksetzen", set(), "-", "Auswahl zurückgesetzt")
+        # Tab from elsewhere in the page, here a press on its top left corner, comes back to
+        # the control with Qt's focus.
+        left, top = browser.screen_rect()[:2]
+        browser.click(5 - left, 5 - top)
+        check(focused() == [], f"a press outside the window left the focus on {focused()}")
+        browser.key("Tab")
+        wait_until("Tab into the window to reach Zurücksetzen",
+                   lambda: focused() == [("button", "Zurücksetzen")], timeout=5)
+
+        # Nothing of it shows, not even the focus: the page looks the same without it. (Last,
+        # since the focused element loses the focus when it is hidden.)
+        shown = browser.screenshot()
+        on_element(browser, window[3], "function () { this.style.visibility = 'hidden'; }")
+        check(list(browser.screenshot().getdata()) == list(shown.getdata()),
+              "the elements over the window can be seen")
+
+    # Elsewhere in a narrower page, the elements still lie on their controls. This browser hides
+    # window.chrome, so Qt takes cut, copy and paste from the window's container instead of the
+    # document, as in Firefox and Safari: a text pasted while the field's element has the page's
+    # focus reaches the field, once.
+    with Browser(520, 700) as browser:
+        browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.chrome;"})
+        started(browser, site)
+        browser.call("Accessibility.enable")
+        boxes_lie_on_controls(browser, "520x700")
+        browser.evaluate("navigator.clipboard.writeText('Hallo')", awaitPromise=True)
+        browser.click(*FIELD)
+        wait_until("the field to have the focus",
+                   lambda: node(window_tree(browser)[1], "textbox", "Mischfarbe")[2].get("focused"),
+                   timeout=5)
+        browser.key("v", ctrl=True)
+        wait_until("the pasted text in the field",
+                   lambda: node(window_tree(browser)[1], "textbox", "Mischfarbe")[2].get("value")
+                   == "Hallo", timeout=5)
 
 
 def main():

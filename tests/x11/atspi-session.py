@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 # The running program as a screen reader sees it over the Linux accessibility bus (AT-SPI):
-# find the window, choose red by its circle's press action, read the caption, mix, reset and
-# close it with the close button's action; the program must end with exit code 0.
+# find the window, choose red by its circle's press action and green by its toggle action (the
+# one Windows screen readers perform on a check box), read the caption, mix, reset and close it
+# with the close button's action; the program must end with exit code 0.
 # Run as `x11/on-xvfb dbus-run-session -- atspi-session.py`, with APP naming plumikra. The
 # program runs on X11 unless QT_QPA_PLATFORM says otherwise; ON_WINDOW, if set, is a shell
 # command run once the window is there, which must succeed (the Wayland test looks at the
@@ -62,12 +63,16 @@ def control(window, roles, name):
     fail(f"no control named {name!r} with role {' or '.join(map(str, roles))}")
 
 
-def press(accessible):
+def action_names(accessible):
     actions = accessible.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    if "Press" not in names:
-        fail(f"{accessible.name!r} offers {names}, not Press")
-    actions.doAction(names.index("Press"))
+    return [actions.getName(i) for i in range(actions.nActions)]
+
+
+def press(accessible, action="Press"):
+    names = action_names(accessible)
+    if action not in names:
+        fail(f"{accessible.name!r} offers {names}, not {action}")
+    accessible.queryAction().doAction(names.index(action))
 
 
 def field_text(field):
@@ -120,6 +125,8 @@ def main():
     shortcut = red.queryAction().getKeyBinding(0)
     if shortcut != "Alt+1":
         fail(f"red's press offers the shortcut {shortcut!r}, not 'Alt+1'")
+    if action_names(red) != ["Press", "Toggle"]:
+        fail(f"red offers the actions {action_names(red)}, not Press and Toggle")
 
     press(red)
     # The caption under the circle is the one label that changed; its start text is the form's.
@@ -135,10 +142,12 @@ def main():
     wait_for("red's check to be announced", lambda: ("rot", 1) in announced)
     print('ok: pressing the circle "rot" checked it, said so, and its caption reads "geklickt"')
 
-    press(green)
+    press(green, "Toggle")
+    wait_for("green to be checked by its toggle",
+             lambda: states(green).contains(pyatspi.STATE_CHECKED))
     press(control(window, (pyatspi.ROLE_PUSH_BUTTON,), "Mischfarbe bestimmen"))
     wait_for('the field to read "gelb"', lambda: field_text(field) == "gelb")
-    print('ok: red and green mix to "gelb" in the field')
+    print('ok: green chosen by its toggle; red and green mix to "gelb" in the field')
 
     press(control(window, (pyatspi.ROLE_PUSH_BUTTON,), "Zurücksetzen"))
     wait_for(f"the caption to read {red_start!r} again", lambda: red_caption.name == red_start)
