@@ -273,8 +273,10 @@ export const CASES = [
         needs: ['touch'],
         async run({site, open}) {
             // A tablet either way round keeps the window at its own size.
+            const browser = await open({width: 1024, height: 768, touch: true});
+            const window = new Window(browser);
             for (const [width, height] of [[1024, 768], [768, 1024]]) {
-                const window = new Window(await open({width, height, touch: true}));
+                await browser.resize({width, height, touch: true});
                 await window.open(site.url);
                 await window.hasItsOwnSize();
                 for (const chosen of [['rot', 'grün'], ['türkis']])
@@ -286,11 +288,13 @@ export const CASES = [
         name: 'phone',
         needs: ['touch', 'mobile'],
         async run({site, open}) {
-            // Phones at twice the pixels, upright and on their side.
+            // Phones at twice the pixels, upright and on their side; each size loads the page
+            // afresh, as the window's scale is set as the program starts.
+            const browser = await open({width: 360, height: 740, ratio: 2, touch: true});
+            const window = new Window(browser);
             for (const [width, height] of [[360, 740], [320, 568], [740, 360]]) {
                 const where = `${width}x${height}: `;
-                const browser = await open({width, height, ratio: 2, touch: true});
-                const window = new Window(browser);
+                await browser.resize({width, height, ratio: 2, touch: true});
                 await window.open(site.url);
                 // Smaller, whole, in its own proportions.
                 const [shownWidth, shownHeight] = await window.isWhole();
@@ -327,7 +331,6 @@ export const CASES = [
                 await window.press(CLOSE, 'tap');
                 await waitUntil(`${where}the page to say the program ended after a tap on Close`,
                                 async () => await window.message() === ENDED);
-                await browser.close();
             }
         },
     },

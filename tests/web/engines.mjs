@@ -134,10 +134,14 @@ class PuppeteerSession extends Session {
             if (response.status() >= 400)
                 this.failedRequests.push(`${response.url()} (${response.status()})`);
         });
-        const {width, height, ratio, touch} = this.options;
+        await this.resize(this.options);
+        return this;
+    }
+
+    // Another screen for the next page loaded.
+    async resize({width, height, ratio = 1, touch = false}) {
         await this.page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: touch,
                                      hasTouch: touch});
-        return this;
     }
 
     ignoredConsole() {
@@ -317,14 +321,13 @@ class WebKit extends Session {
                                              `--enable-webgl=${this.options.webgl}`],
                                   },
                               }).build();
-        await this.sizeViewport();
+        await this.resize(this.options);
         return this;
     }
 
     // The window's frame and toolbar are taken off its size, so that the page gets the
     // viewport asked for.
-    async sizeViewport() {
-        const {width, height} = this.options;
+    async resize({width, height}) {
         const window = this.driver.manage().window();
         await window.setRect({width, height});
         const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
