@@ -123,11 +123,10 @@ class PuppeteerSession extends Session {
     async open() {
         this.browser = await puppeteer.launch(this.launchOptions());
         this.page = (await this.browser.pages())[0] || await this.browser.newPage();
-        this.page.on('console', (message) => {
-            if (!this.ignoredConsole(message))
-                this.problems.push(`console ${message.type()}: ${message.text()}`);
-        });
-        this.page.on('pageerror', (error) => this.problems.push(`uncaught: ${error.message || error}`));
+        this.page.on('console', (message) =>
+            this.problems.push(`console ${message.type()}: ${message.text()}`));
+        this.page.on('pageerror',
+                     (error) => this.problems.push(`uncaught: ${error.message || error}`));
         this.failedRequests = [];
         this.page.on('requestfailed', (request) => this.failedRequests.push(request.url()));
         this.page.on('response', (response) => {
@@ -142,10 +141,6 @@ class PuppeteerSession extends Session {
     async resize({width, height, ratio = 1, touch = false}) {
         await this.page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: touch,
                                      hasTouch: touch});
-    }
-
-    ignoredConsole() {
-        return false;
     }
 
     async close() {
