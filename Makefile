@@ -137,8 +137,18 @@ web:
 	env $(WEB_ENV) cmake --build --preset web -j $(JOBS)
 	@ls -l $(WEB_DIR)/site
 
-web-test: web
-	ctest --preset web -j $(JOBS) $(ARGS)
+# The node libraries that drive the browsers in the tests, exactly as tests/web/package-lock.json
+# pins them; npm ci installs them again whenever the lockfile changes.
+WEB_NODE_MODULES := tests/web/node_modules/.package-lock.json
+$(WEB_NODE_MODULES): tests/web/package-lock.json tests/web/package.json
+	cd tests/web && npm ci
+	@touch $@
+
+# Every case in every engine; at the end, each one's outcome, skipped ones with the reason.
+web-test: web $(WEB_NODE_MODULES)
+	@rm -rf $(WEB_DIR)/web-results
+	@rc=0; ctest --preset web -j $(JOBS) $(ARGS) || rc=$$?; \
+	node tests/web/webtest.mjs --summary $(WEB_DIR)/web-results; exit $$rc
 
 web-package: web
 	cd $(WEB_DIR) && cpack -B $(CURDIR)/_packages

@@ -7,8 +7,10 @@ set(web ${SOURCE_DIR}/resources/web)
 # Each file of the page, and its name on the server.
 set(sources ${web}/index.html ${web}/start.js ${PROGRAM_DIR}/plumikra.js
     ${PROGRAM_DIR}/plumikra.wasm ${SOURCE_DIR}/resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png
+    ${web}/manifest.webmanifest ${web}/icon-192.png ${web}/icon-512.png ${web}/apple-touch-icon.png
     ${FONT_LICENCE})
-set(names index.html start.js plumikra.js plumikra.wasm favicon.png LICENSE-fonts.txt)
+set(names index.html start.js plumikra.js plumikra.wasm favicon.png
+    manifest.webmanifest icon-192.png icon-512.png apple-touch-icon.png LICENSE-fonts.txt)
 set(hashes "")
 set(LUMIKRA_WEB_FILES "'./'")
 foreach(source name IN ZIP_LISTS sources names)

@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: MIT
 # The page in a browser: the program's plumikra.js and plumikra.wasm beside our own page,
-# start script, icon, the fonts' licence and a service worker that keeps them all for offline
-# use. They are gathered in LUMIKRA_WEB_SITE, which is what a web server serves, whenever the
-# program or a page file changes.
+# start script, icons, web app manifest, the fonts' licence and a service worker that keeps
+# them all for offline use. They are gathered in LUMIKRA_WEB_SITE, which is what a web server
+# serves, whenever the program or a page file changes.
 set(lumikra_web_sources
     ${CMAKE_SOURCE_DIR}/resources/web/index.html
     ${CMAKE_SOURCE_DIR}/resources/web/start.js
     ${CMAKE_SOURCE_DIR}/resources/web/sw.js.in
     ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png
+    ${CMAKE_SOURCE_DIR}/resources/web/manifest.webmanifest
+    ${CMAKE_SOURCE_DIR}/resources/web/icon-192.png
+    ${CMAKE_SOURCE_DIR}/resources/web/icon-512.png
+    ${CMAKE_SOURCE_DIR}/resources/web/apple-touch-icon.png
     ${LUMIKRA_WEB_FONT_LICENCE}
 )
 add_custom_command(

@@ -10,8 +10,28 @@
 
 #include <emscripten.h>
 
+namespace {
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+// Qt's clipboard in a page reports every copy on stderr, which the page shows in the browser's
+// console: "copy succeeeded" where the browser took the text, "clipboard error ..." where it
+// refused Qt's write (Firefox and WebKit refuse it after a key press, and take the text from
+// the copy event that follows). The learner's text reaches the clipboard either way.
+void dropClipboardReports(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("copy succeeeded")) ||
+        text.startsWith(QLatin1String("clipboard error")))
+        return;
+    qtMessageHandler(type, context, text);
+}
+
+} // namespace
+
 void prepareForBrowser()
 {
+    qtMessageHandler = qInstallMessageHandler(dropClipboardReports);
+
     // A page has no system fonts, and Qt's built-in one is wider than the fonts the form was
     // made for. Liberation Sans has Arial's metrics, so every caption fits as on the desktop.
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));

@@ -33,6 +33,57 @@
         }
     }
 
+    // The window's size on the desktop, as the page lays it out.
+    const windowWidth = screen.offsetWidth;
+    const windowHeight = screen.offsetHeight;
+
+    // How much smaller the window must be drawn to fit the page whole: on a phone, less than 1;
+    // on tablets and desktops, 1. A phone is turned often, and the program keeps its scale
+    // while it runs, so where the pointer is a finger the window fits either way round.
+    function fittingScale() {
+        const padding = getComputedStyle(screen.parentElement);
+        const room = (width, height) => Math.min(
+            (width - parseFloat(padding.paddingLeft) - parseFloat(padding.paddingRight)) /
+                windowWidth,
+            (height - parseFloat(padding.paddingTop) - parseFloat(padding.paddingBottom)) /
+                windowHeight);
+        // The layout viewport: a phone's browser may have zoomed out to show the window whole.
+        const {clientWidth, clientHeight} = document.documentElement;
+        let scale = Math.min(1, room(clientWidth, clientHeight));
+        if (matchMedia('(pointer: coarse)').matches)
+            scale = Math.min(scale, room(clientHeight, clientWidth));
+        return scale;
+    }
+
+    // WebKitGTK names the key of Shift+Tab "Unidentified" and only its code "Tab"; Qt goes by the
+    // name and would take it for the letter U. The program gets the key under its own name.
+    function nameTheTabKey(event) {
+        if (event.key !== 'Unidentified' || event.code !== 'Tab')
+            return;
+        event.stopImmediatePropagation();
+        event.preventDefault();
+        event.target.dispatchEvent(new KeyboardEvent(event.type, {
+            key: 'Tab', code: 'Tab', location: event.location, repeat: event.repeat,
+            shiftKey: event.shiftKey, ctrlKey: event.ctrlKey, altKey: event.altKey,
+            metaKey: event.metaKey, bubbles: true, cancelable: true, composed: true}));
+    }
+
+    // Qt asks the browser about the clipboard's permissions as it starts, and never looks at the
+    // answer. Browsers that do not know these permissions (WebKit) refuse the question, which
+    // would stand in the console as an unhandled error on every start: the refusal is taken here.
+    function quietClipboardQuestions() {
+        const permissions = navigator.permissions;
+        if (!permissions || typeof permissions.query !== 'function')
+            return;
+        const query = permissions.query.bind(permissions);
+        permissions.query = (descriptor) => {
+            const answer = query(descriptor);
+            if (descriptor && String(descriptor.name).startsWith('clipboard-'))
+                answer.catch(() => {});
+            return answer;
+        };
+    }
+
     restart.addEventListener('click', () => location.reload());
 
     if (!hasWebAssembly()) {
@@ -58,6 +109,22 @@
             stop('Lumikra wurde unerwartet beendet (Code ' + code + ').', true);
     }
 
+    // Drawn smaller by the program itself, the window stays crisp at the device's resolution,
+    // where a scaled picture of it would blur.
+    const scale = fittingScale();
+    const environment = {};
+    // Whole CSS pixels, and rather a sliver of the window's empty margin cut off than a line of
+    // bare canvas beside it.
+    if (scale < 1) {
+        const width = Math.floor(windowWidth * scale);
+        screen.style.width = width + 'px';
+        screen.style.height = Math.floor(windowHeight * width / windowWidth) + 'px';
+        environment.QT_SCALE_FACTOR = String(width / windowWidth);
+    }
+    window.addEventListener('keydown', nameTheTabKey, true);
+    window.addEventListener('keyup', nameTheTabKey, true);
+    quietClipboardQuestions();
+
     const script = document.createElement('script');
     script.src = program + '.js';
     script.onerror = () => stop('Lumikra konnte nicht geladen werden. ' +
@@ -67,6 +134,7 @@
         createQtAppInstance({
             qtContainerElements: [screen],
             arguments: programArguments,
+            preRun: [(module) => Object.assign(module.ENV, environment)],
             onExit: end,
             // Emscripten's exit carries on by throwing; only the page's own note is added.
             quit: (code, unwinding) => {

@@ -54,6 +54,23 @@ rc=0
 out=$(PATH=$bin "$script" no-such-set 2>&1) || rc=$?
 [ "$rc" -ne 0 ] || fail "an unknown set was accepted"
 
+# A package that another installed one provides is there (a node from elsewhere brings npm),
+# and asking apt for it would replace that one; a provider that was removed provides nothing.
+bin=$(system provided no no)
+cat >"$bin/dpkg-query" <<'STUB'
+#!/bin/sh
+case "$*" in
+*'${Provides}'*) printf 'install ok installed|nodejs-dev, npm (= 10.9.2)\ndeinstall ok config-files|xsel\n' ;;
+*) exit 1 ;;
+esac
+STUB
+rc=0
+out=$(PATH=$bin "$script" web 2>&1) || rc=$?
+[ "$rc" -ne 0 ] || fail "with the web set missing and no apt-get it exited 0"
+grep -qw -- nodejs <<<"$out" || fail "nodejs, provided by nothing, was not asked for: $out"
+grep -qw -- xsel <<<"$out" || fail "xsel, provided only by a removed package, was not asked for: $out"
+grep -qw -- npm <<<"$out" && fail "npm, which an installed package provides, was asked for: $out"
+
 # Packages missing, apt-get there: it installs exactly the missing ones after an update.
 if [ "$(id -u)" -eq 0 ]; then
     bin=$(system debian no yes)

@@ -2,26 +2,43 @@
 # SPDX-License-Identifier: MIT
 # The web zip as a teacher gets it: packed, unpacked elsewhere and served as it is, it shows
 # the whole window with every text and colour in place, and holds the licences and read-me.
-# Usage: package.sh BUILD_DIR
+# Usage: package.sh BUILD_DIR ENGINE
 set -euo pipefail
 build=$1
+engine=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The cases run here stand for this one: their outcomes are not recorded as their own.
+results=${LUMIKRA_WEB_RESULTS:-}
+unset LUMIKRA_WEB_RESULTS
+outcome() {
+    echo "package in $engine: $1"
+    if [ -n "$results" ]; then
+        mkdir -p "$results"
+        echo "$1" >"$results/package.$engine"
+    fi
+}
+fail() {
+    outcome "failed: $1"
+    exit 1
+}
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log"
-    exit 1
+    fail "cpack failed"
 }
 zip=$(ls "$work"/packages/lumikra-*-web.zip)
 unzip -q "$zip" -d "$work/unpacked"
 site=$(ls -d "$work"/unpacked/lumikra-*-web)
-for file in index.html start.js sw.js plumikra.js plumikra.wasm favicon.png LICENSE.txt \
-            LICENSE-fonts.txt README.txt; do
-    [ -f "$site/$file" ] || { echo "FAIL: $(basename "$zip") has no $file"; exit 1; }
+for file in index.html start.js sw.js plumikra.js plumikra.wasm favicon.png manifest.webmanifest \
+            icon-192.png icon-512.png apple-touch-icon.png LICENSE.txt LICENSE-fonts.txt README.txt; do
+    [ -f "$site/$file" ] || fail "$(basename "$zip") has no $file"
 done
 grep -q "SIL Open Font License" "$site/LICENSE-fonts.txt" ||
-    { echo "FAIL: LICENSE-fonts.txt is not the fonts' licence"; exit 1; }
+    fail "LICENSE-fonts.txt is not the fonts' licence"
 echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
-/usr/bin/python3 "$here/webtest.py" "$site" page
-/usr/bin/python3 "$here/webtest.py" "$site" pixels
+for case in page pixels; do
+    node "$here/webtest.mjs" "$site" "$case" "$engine" || fail "the unpacked zip failed $case"
+done
+outcome passed

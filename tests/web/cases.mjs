@@ -1,0 +1,491 @@
+// SPDX-License-Identifier: MIT
+// The page's cases, one table for every engine: the page used as a learner uses it, with the
+// mouse, the keyboard and a touch screen, on a phone, online and offline, and as an app.
+// Each case gets the site and open(options), which starts a browser of the engine under test;
+// `needs` names what the engine's driver must be able to do (see engines.mjs).
+
+import {check, sleep, waitUntil} from './checks.mjs';
+
+// The window's own size, and points in it: the middle of each circle and of each control.
+const WINDOW = [452, 342];
+const CIRCLES = {
+    'rot': [47, 96], 'grün': [105, 96], 'blau': [164, 96],
+    'gelb': [45, 172], 'magenta': [103, 171], 'türkis': [162, 172],
+};
+const MIX = [130, 251], FIELD = [133, 297], CLOSE = [336, 296], RESET = [336, 251];
+
+// The mixed colour of every single colour and every pair, and of the cases that matter besides.
+const EXPECTED = new Map(Object.entries({
+    '': 'ungültig',
+    'rot': 'ungültig', 'grün': 'ungültig', 'blau': 'ungültig',
+    'gelb': 'gelb', 'magenta': 'magenta', 'türkis': 'türkis',
+    'rot+grün': 'gelb', 'rot+blau': 'magenta', 'grün+blau': 'türkis',
+    'rot+türkis': 'weiß', 'grün+magenta': 'weiß', 'blau+gelb': 'weiß',
+    'rot+gelb': 'ungültig', 'rot+magenta': 'ungültig',
+    'grün+gelb': 'ungültig', 'grün+türkis': 'ungültig',
+    'blau+magenta': 'ungültig', 'blau+türkis': 'ungültig',
+    'gelb+magenta': 'ungültig', 'gelb+türkis': 'ungültig',
+    'magenta+türkis': 'ungültig',
+    'rot+grün+blau': 'weiß',
+}));
+const expected = (chosen) => EXPECTED.get(chosen.join('+'));
+const ENDED = 'Lumikra wurde beendet.';
+const UNSUPPORTED = 'Dieser Browser kann Lumikra nicht ausführen';
+
+// The window as the learner meets it in the page, wherever and however large the page shows it.
+class Window {
+    constructor(browser) {
+        this.browser = browser;
+    }
+
+    // Its area in the page, in CSS pixels: x, y, width, height; null when it is not shown.
+    rect() {
+        return this.browser.evaluate(() => {
+            const screen = document.getElementById('screen');
+            if (!screen || screen.hidden)
+                return null;
+            const r = screen.getBoundingClientRect();
+            return [r.x, r.y, r.width, r.height];
+        });
+    }
+
+    // Where a point of the window lies in the page.
+    async at([x, y]) {
+        const [left, top, width, height] = await this.rect();
+        return [left + x * width / WINDOW[0], top + y * height / WINDOW[1]];
+    }
+
+    async pixel(point, picture) {
+        picture = picture || await this.browser.screenshot();
+        return picture.pixel(...await this.at(point));
+    }
+
+    message() {
+        return this.browser.evaluate(() => (document.getElementById('message') || {}).textContent);
+    }
+
+    // The red circle's centre turns red with the window's first frame. The page may still be
+    // on its way (a reload), when there is nothing to ask yet.
+    async shown(timeout = 120_000) {
+        await waitUntil("the window's first frame", async () => {
+            try {
+                if (!await this.rect())
+                    return false;
+                const [r, g, b] = await this.pixel(CIRCLES['rot']);
+                return r === 255 && g === 0 && b === 0;
+            } catch (error) {
+                return false;
+            }
+        }, {timeout, interval: 200});
+    }
+
+    async open(url) {
+        await this.browser.goto(url);
+        await this.shown();
+    }
+
+    // Pressed the learner's way: 'click' or 'tap'.
+    async press(point, how = 'click') {
+        await this.browser[how](...await this.at(point));
+    }
+
+    // The result field's text. The first press into the field after it gains the focus selects
+    // all of it (the last press was on a button, which took the focus).
+    async fieldText(how) {
+        await this.press(FIELD, how);
+        return this.browser.copiedText();
+    }
+
+    // Presses the chosen circles and "Mischfarbe bestimmen", and reads the result.
+    async mixed(chosen, how) {
+        for (const colour of chosen)
+            await this.press(CIRCLES[colour], how);
+        await this.press(MIX, how);
+        return this.fieldText(how);
+    }
+
+    // Mixes, checks the result, and resets.
+    async mixAndReset(chosen, how, where = '') {
+        let text = await this.mixed(chosen, how);
+        check(text === expected(chosen),
+              `${where}${chosen.join(' + ') || 'nothing'}: ${JSON.stringify(text)}, expected ` +
+              `${JSON.stringify(expected(chosen))}`);
+        await this.press(RESET, how);
+        text = await this.fieldText(how);
+        check(text === '-', `${where}after the reset from ${chosen}: ${JSON.stringify(text)}`);
+        await this.press(RESET, how);
+    }
+
+    // The whole window lies in the page's viewport, which does not scroll either way.
+    async isWhole() {
+        const [x, y, width, height] = await this.rect();
+        const [viewWidth, viewHeight, scrollWidth, scrollHeight] = await this.browser.evaluate(
+            () => [innerWidth, innerHeight, document.documentElement.scrollWidth,
+                   document.documentElement.scrollHeight]);
+        check(x >= 0 && y >= 0 && x + width <= viewWidth && y + height <= viewHeight,
+              `the window (${x},${y} ${width}x${height}) is not whole in ${viewWidth}x${viewHeight}`);
+        check(scrollWidth <= viewWidth && scrollHeight <= viewHeight,
+              `the page (${scrollWidth}x${scrollHeight}) scrolls in ${viewWidth}x${viewHeight}`);
+        return [width, height];
+    }
+
+    async hasItsOwnSize() {
+        const [width, height] = await this.isWhole();
+        check(width === WINDOW[0] && height === WINDOW[1],
+              `the window is ${width}x${height}, not ${WINDOW[0]}x${WINDOW[1]}`);
+    }
+}
+
+const combinations = (items, size) => size === 0 ? [[]] : items.flatMap(
+    (item, i) => combinations(items.slice(i + 1), size - 1).map((rest) => [item, ...rest]));
+
+// Every single colour and pair, each mixed and then reset.
+async function lesson(window, how) {
+    const colours = Object.keys(CIRCLES);
+    for (const chosen of [[], ...combinations(colours, 1), ...combinations(colours, 2),
+                          ['rot', 'grün', 'blau']])
+        await window.mixAndReset(chosen, how);
+}
+
+// What the window's and the page's icons are, as images loaded by the page.
+function imageSize(url) {
+    return new Promise((done) => {
+        const image = new Image();
+        image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+        image.onerror = () => done(null);
+        image.src = url;
+    });
+}
+
+async function controlledByServiceWorker(browser) {
+    await waitUntil('the service worker to control the page',
+                    () => browser.evaluate(() => !!navigator.serviceWorker.controller));
+}
+
+// The network goes: the server stops, and where the engine can, the browser is offline too.
+async function goOffline(browser, site) {
+    await site.stop();
+    if (browser.setOffline)
+        await browser.setOffline(true);
+}
+
+const near = (colour, wanted, tolerance) => colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
+
+export const CASES = [
+    {
+        name: 'page',
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            const title = await browser.evaluate(() => document.title);
+            check(title === 'Additive Lumikra', `title ${JSON.stringify(title)}`);
+            const icon = await browser.evaluate(imageSize, 'favicon.png');
+            check(icon && icon[0] === 32, `the favicon did not load (${icon})`);
+            const message = await window.message();
+            check(message === '', `the page still says ${JSON.stringify(message)}`);
+            await window.hasItsOwnSize();
+            // Whatever the page or the browser asks for once it is up, the service worker
+            // included.
+            await controlledByServiceWorker(browser);
+            await sleep(1000);
+            const failed = [...(browser.failedRequests || []),
+                            ...site.requests.filter((r) => r.status >= 400).map((r) => r.path)];
+            check(!failed.length, `failed requests: ${failed.join(', ')}`);
+        },
+    },
+    {
+        name: 'mouse',
+        async run({site, open}) {
+            const window = new Window(await open());
+            await window.open(site.url);
+            await lesson(window, 'click');
+        },
+    },
+    {
+        // Any mouse button chooses a circle.
+        name: 'buttons',
+        needs: ['buttons'],
+        async run({site, open}) {
+            const window = new Window(await open());
+            await window.open(site.url);
+            await window.browser.click(...await window.at(CIRCLES['rot']), 'right');
+            await window.browser.click(...await window.at(CIRCLES['grün']), 'middle');
+            await window.press(MIX);
+            const text = await window.fieldText('click');
+            check(text === 'gelb', `right and middle button on rot and grün: ${JSON.stringify(text)}`);
+        },
+    },
+    {
+        name: 'keyboard',
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            const copied = async (what) => {
+                const text = await browser.copiedText();
+                return check(text === what.text, `${what.after}: ${JSON.stringify(text)}`);
+            };
+            // "Mischfarbe bestimmen" has the focus from the start; Escape changes nothing.
+            await browser.key('Escape');
+            await browser.key('Enter');
+            await browser.key('Tab');
+            await copied({text: 'ungültig', after: 'Enter at start, then Tab to the field'});
+            // Shift+Tab back to the button; Alt+1 and Alt+2 choose rot and grün.
+            await browser.key('Tab', {shift: true});
+            await browser.key('1', {alt: true});
+            await browser.key('2', {alt: true});
+            await browser.key('Space');
+            await browser.key('Tab');
+            await copied({text: 'gelb', after: 'Alt+1, Alt+2, Space'});
+            // Field, Close, Zurücksetzen: Space resets; the focus wraps round to the first
+            // button.
+            await browser.key('Tab');
+            await browser.key('Tab');
+            await browser.key('Space');
+            await browser.key('Tab');
+            await browser.key('Tab');
+            await copied({text: '-', after: 'Space on Zurücksetzen'});
+            // Alt+3 to Alt+6, each alone.
+            for (const [digit, colour] of [['3', 'blau'], ['4', 'gelb'], ['5', 'magenta'],
+                                           ['6', 'türkis']]) {
+                await browser.key('Tab', {shift: true});
+                await browser.key(digit, {alt: true});
+                await browser.key('Enter');
+                await browser.key('Tab');
+                await copied({text: expected([colour]), after: `Alt+${digit}`});
+                await browser.key('Tab');
+                await browser.key('Tab');
+                await browser.key('Space');
+                await browser.key('Tab');
+                await browser.key('Tab');
+            }
+            // Enter in the field does nothing; Alt+C closes from anywhere.
+            await browser.key('Enter');
+            check(await window.rect(), 'Enter in the field ended the program');
+            await browser.key('c', {alt: true});
+            await waitUntil('the page to say the program ended',
+                            async () => await window.message() === ENDED);
+        },
+    },
+    {
+        name: 'touch',
+        needs: ['touch'],
+        async run({site, open}) {
+            // A tablet either way round keeps the window at its own size.
+            const browser = await open({width: 1024, height: 768, touch: true});
+            const window = new Window(browser);
+            for (const [width, height] of [[1024, 768], [768, 1024]]) {
+                await browser.resize({width, height, touch: true});
+                await window.open(site.url);
+                await window.hasItsOwnSize();
+                for (const chosen of [['rot', 'grün'], ['türkis']])
+                    await window.mixAndReset(chosen, 'tap', `${width}x${height}, tapped `);
+            }
+        },
+    },
+    {
+        name: 'phone',
+        needs: ['touch', 'mobile'],
+        async run({site, open}) {
+            // Phones at twice the pixels, upright and on their side; each size loads the page
+            // afresh, as the window's scale is set as the program starts.
+            const browser = await open({width: 360, height: 740, ratio: 2, touch: true});
+            const window = new Window(browser);
+            for (const [width, height] of [[360, 740], [320, 568], [740, 360]]) {
+                const where = `${width}x${height}: `;
+                await browser.resize({width, height, ratio: 2, touch: true});
+                await window.open(site.url);
+                // Smaller, whole, in its own proportions.
+                const [shownWidth, shownHeight] = await window.isWhole();
+                check(shownWidth < WINDOW[0], `${where}the window keeps its own width`);
+                check(Math.abs(shownWidth / shownHeight - WINDOW[0] / WINDOW[1]) < 0.01,
+                      `${where}the window is ${shownWidth}x${shownHeight}, out of proportion`);
+                // Drawn at the device's pixels, not as a smaller picture of the window.
+                const [canvasWidth, canvasHeight, ratio] = await browser.evaluate(() => {
+                    const canvas = document.querySelector('#screen canvas');
+                    return [canvas.width, canvas.height, devicePixelRatio];
+                });
+                check(ratio === 2, `${where}the device pixel ratio is ${ratio}`);
+                check(Math.abs(canvasWidth - shownWidth * ratio) <= 1 &&
+                      Math.abs(canvasHeight - shownHeight * ratio) <= 1,
+                      `${where}the window is drawn on ${canvasWidth}x${canvasHeight} pixels for ` +
+                      `${shownWidth}x${shownHeight} at ${ratio}x`);
+                // The whole window is drawn into it: every circle, and the far corner.
+                const picture = await browser.screenshot();
+                for (const [colour, rgb] of [['rot', [255, 0, 0]], ['türkis', [0, 255, 255]]])
+                    check(near(await window.pixel(CIRCLES[colour], picture), rgb, 8),
+                          `${where}circle ${colour} is not where it belongs`);
+                // Its grey background reaches the last pixels of its area: no bare canvas beside it.
+                const background = await window.pixel([440, 330], picture);
+                check(!near(background, [255, 255, 255], 4) &&
+                      near(background, background.map(() => background[0]), 4),
+                      `${where}the window's background is ${background}, not grey`);
+                const [left, top, areaWidth, areaHeight] = await window.rect();
+                const edge = picture.pixel(left + areaWidth - 0.25, top + areaHeight - 0.25);
+                check(near(edge, background, 0),
+                      `${where}the window's last pixel is ${edge}, not its background`);
+                // A tap on each control lands on it.
+                for (const chosen of [['rot', 'grün'], ['blau', 'gelb'], ['magenta'], ['türkis']])
+                    await window.mixAndReset(chosen, 'tap', `${where}tapped `);
+                await window.press(CLOSE, 'tap');
+                await waitUntil(`${where}the page to say the program ended after a tap on Close`,
+                                async () => await window.message() === ENDED);
+            }
+        },
+    },
+    {
+        name: 'pixels',
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            const picture = await browser.screenshot();
+            const circles = {
+                'rot': [255, 0, 0], 'grün': [0, 255, 0], 'blau': [0, 0, 255],
+                'gelb': [255, 255, 0], 'magenta': [255, 0, 255], 'türkis': [0, 255, 255],
+            };
+            for (const [colour, rgb] of Object.entries(circles)) {
+                const found = await window.pixel(CIRCLES[colour], picture);
+                check(near(found, rgb, 0), `circle ${colour} is ${found}, not ${rgb}`);
+            }
+            // The diagram, 119x118 at (304, 16): a point deep inside each of its regions.
+            const regions = [
+                [[252, 100], [255, 0, 0]], [[363, 300], [0x18, 0xFF, 0x08]],
+                [[142, 303], [0, 0, 255]], [[305, 199], [255, 255, 0]],
+                [[198, 200], [0xFE, 0x02, 0xDF]], [[252, 291], [0x08, 0xFF, 0xF0]],
+                [[252, 233], [255, 255, 255]], [[10, 10], [255, 255, 255]],
+                [[490, 490], [255, 255, 255]],
+            ];
+            for (const [[x, y], rgb] of regions) {
+                const found = await window.pixel([304 + x * 119 / 500, 16 + y * 118 / 500], picture);
+                check(near(found, rgb, 24), `diagram point (${x}, ${y}) is ${found}, not ${rgb}`);
+            }
+            // Outside every control the window's own background shows, not the page's.
+            const background = await window.pixel([440, 330], picture);
+            const page = picture.pixel(2, 2);
+            check(!near(background, page, 0), `the window's corner shows the page's colour ${page}`);
+        },
+    },
+    {
+        name: 'close',
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            await window.press(CLOSE);
+            await waitUntil('the page to say the program ended',
+                            async () => await window.message() === ENDED);
+            check(await window.rect() === null, 'the window is still on the page after Close');
+            check(await browser.evaluate(() => document.getElementById('restart').hidden) === false,
+                  'no way to start the program again');
+            await browser.evaluate(() => document.getElementById('restart').click());
+            await window.shown();
+            const text = await window.mixed(['grün', 'blau'], 'click');
+            check(text === 'türkis', `after starting again: ${JSON.stringify(text)}`);
+        },
+    },
+    {
+        name: 'offline',
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            await controlledByServiceWorker(browser);
+            await goOffline(browser, site);
+            await browser.reload();
+            await window.shown();
+            const text = await window.mixed(['rot', 'grün'], 'click');
+            check(text === 'gelb', `offline: ${JSON.stringify(text)}`);
+        },
+    },
+    {
+        // A browser without WebAssembly, or without WebGL, gets a German message, not a blank
+        // page.
+        name: 'unsupported',
+        async run({site, open}) {
+            for (const [missing, options] of [['WebAssembly', {}], ['WebGL', {webgl: false}]]) {
+                const restore = missing === 'WebAssembly'
+                                    ? site.runBeforePage('delete window.WebAssembly;')
+                                    : () => {};
+                const browser = await open(options);
+                const window = new Window(browser);
+                await browser.goto(site.url);
+                const said = await waitUntil(`the page to say ${missing} is missing`, async () => {
+                    const message = await window.message() || '';
+                    return message.includes(missing) && message;
+                });
+                check(said.startsWith(UNSUPPORTED), said);
+                check(await window.rect() === null, `without ${missing} the window's area is shown`);
+                await browser.close();
+                restore();
+            }
+        },
+    },
+    {
+        // What a home screen, an app shelf or an iPad takes from the page to install it, and
+        // the installed app starting without a network.
+        name: 'install',
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            const found = await browser.evaluate(async () => {
+                const link = document.querySelector('link[rel=manifest]');
+                const touchIcon = document.querySelector('link[rel=apple-touch-icon]');
+                if (!link)
+                    return null;
+                const manifest = await (await fetch(link.href)).json();
+                const icons = (manifest.icons || []).map((icon) => ({
+                    ...icon, href: new URL(icon.src, link.href).href}));
+                return {manifest, icons, base: link.href, touchIcon: touchIcon && touchIcon.href,
+                        page: location.href};
+            });
+            check(found, 'the page links no web app manifest');
+            const {manifest, icons, base, touchIcon, page} = found;
+            for (const [field, wanted] of [['name', 'Additive Lumikra'], ['short_name', 'Lumikra'],
+                                           ['lang', 'de'], ['display', 'standalone']])
+                check(manifest[field] === wanted,
+                      `the manifest's ${field} is ${JSON.stringify(manifest[field])}`);
+            for (const field of ['theme_color', 'background_color'])
+                check(/^#[0-9a-f]{6}$/i.test(manifest[field] || ''),
+                      `the manifest's ${field} is ${JSON.stringify(manifest[field])}`);
+            const start = new URL(manifest.start_url, base).href;
+            check(start === page, `the app starts at ${start}, not at the page ${page}`);
+            for (const size of [192, 512]) {
+                const icon = icons.find((i) => i.sizes === `${size}x${size}`);
+                check(icon && icon.type === 'image/png', `the manifest has no ${size}px PNG icon`);
+                const loaded = await browser.evaluate(imageSize, icon.href);
+                check(loaded && loaded[0] === size && loaded[1] === size,
+                      `the ${size}px icon is ${loaded}`);
+            }
+            check(touchIcon, 'the page names no apple-touch-icon');
+            const loaded = await browser.evaluate(imageSize, touchIcon);
+            check(loaded && loaded[0] === 180 && loaded[1] === 180,
+                  `the apple-touch-icon is ${loaded}, not 180x180`);
+            // The installed app opens its start address, with no network.
+            await controlledByServiceWorker(browser);
+            await goOffline(browser, site);
+            await browser.goto(start);
+            await window.shown();
+            const text = await window.mixed(['blau', 'gelb'], 'click');
+            check(text === 'weiß', `the app offline: ${JSON.stringify(text)}`);
+        },
+    },
+    {
+        // Chromium's own verdict on installing the page as an app.
+        name: 'installable',
+        needs: ['devtools'],
+        async run({site, open}) {
+            const browser = await open();
+            await new Window(browser).open(site.url);
+            const devtools = await browser.devtools();
+            const {installabilityErrors} = await devtools.send('Page.getInstallabilityErrors');
+            check(!installabilityErrors.length, 'Chromium would not install the page: ' +
+                  installabilityErrors.map((e) => e.errorId).join(', '));
+            const {errors} = await devtools.send('Page.getAppManifest');
+            check(!errors.length,
+                  `the manifest has faults: ${errors.map((e) => e.message).join('; ')}`);
+        },
+    },
+];

@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: MIT
+// The three engines every browser is built on, each behind the same small interface, so that
+// one table of cases runs in all of them: Chromium over its DevTools protocol and Firefox over
+// WebDriver BiDi (both through puppeteer-core, which downloads no browser), and WebKitGTK's
+// MiniBrowser under WebKitWebDriver (through selenium-webdriver). Each browser gets a profile
+// and a home of its own, and Firefox and WebKit a private X server; everything started here is
+// ended by its own handle.
+
+import {execFile, spawn} from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import {promisify} from 'node:util';
+
+import {PNG} from 'pngjs';
+import puppeteer from 'puppeteer-core';
+import {Builder, Button, Key, Origin} from 'selenium-webdriver';
+
+import {sleep, waitUntil} from './checks.mjs';
+
+const run = promisify(execFile);
+
+// A screenshot, read in CSS pixels of the page whatever the device's pixel ratio.
+class Picture {
+    constructor(png, cssWidth) {
+        this.image = PNG.sync.read(Buffer.from(png));
+        this.ratio = this.image.width / cssWidth;
+    }
+
+    pixel(x, y) {
+        const px = Math.min(this.image.width - 1, Math.floor(x * this.ratio));
+        const py = Math.min(this.image.height - 1, Math.floor(y * this.ratio));
+        const at = (py * this.image.width + px) * 4;
+        return [...this.image.data.subarray(at, at + 3)];
+    }
+}
+
+function scratch(prefix) {
+    return fs.mkdtempSync(path.join(os.tmpdir(), `lumikra-${prefix}-`));
+}
+
+// A private X server for the engines that draw WebGL through X, on a display number the server
+// picks itself.
+class XServer {
+    async start() {
+        this.process = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24',
+                                      '-nolisten', 'tcp', '-noreset'],
+                             {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+        this.display = await new Promise((done, fail) => {
+            this.process.once('error', fail);
+            this.process.once('exit', (code) => fail(new Error(`Xvfb ended with ${code}`)));
+            this.process.stdio[3].once('data', (data) => done(`:${String(data).trim()}`));
+        });
+        return this;
+    }
+
+    async stop() {
+        await ended(this.process);
+    }
+}
+
+// Ends a process group started here (a driver, its browser and the browser's own processes,
+// which outlive the browser for a while), and waits until all of it has gone.
+async function groupEnded(child) {
+    if (!child || !child.pid)
+        return;
+    const alive = () => {
+        try {
+            process.kill(-child.pid, 0);
+            return true;
+        } catch (error) {
+            return false;
+        }
+    };
+    for (const signal of ['SIGTERM', 'SIGKILL']) {
+        if (!alive())
+            return;
+        process.kill(-child.pid, signal);
+        const deadline = Date.now() + 10_000;
+        while (alive() && Date.now() < deadline)
+            await sleep(50);
+    }
+}
+
+// Ends a process started here, and waits until it has gone.
+async function ended(child) {
+    if (!child || child.exitCode !== null || child.signalCode !== null)
+        return;
+    const gone = new Promise((done) => child.once('exit', done));
+    child.kill();
+    await Promise.race([gone, sleep(10_000)]);
+    if (child.exitCode === null && child.signalCode === null)
+        child.kill('SIGKILL');
+}
+
+// The engine's part of a browser session; the cases use only these methods.
+class Session {
+    constructor(site, {width = 1024, height = 768, ratio = 1, touch = false, webgl = true} = {}) {
+        this.site = site;
+        this.options = {width, height, ratio, touch, webgl};
+        this.home = scratch(`${this.constructor.engine}-home`);
+        this.env = {...process.env, HOME: this.home, XDG_CONFIG_HOME: `${this.home}/.config`,
+                    XDG_CACHE_HOME: `${this.home}/.cache`, XDG_DATA_HOME: `${this.home}/.local`,
+                    NO_AT_BRIDGE: '1'};
+        this.problems = [];
+    }
+
+    async close() {
+        // A browser's last processes may still be writing their caches as they go.
+        fs.rmSync(this.home, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+    }
+
+    // What the page wrote to the console, and what it threw or left rejected unhandled.
+    async consoleProblems() {
+        return this.problems;
+    }
+}
+
+// Chromium and Firefox, through puppeteer: their own console, DevTools or BiDi input, and
+// screenshots.
+class PuppeteerSession extends Session {
+    async open() {
+        this.browser = await puppeteer.launch(this.launchOptions());
+        this.page = (await this.browser.pages())[0] || await this.browser.newPage();
+        this.page.on('console', (message) =>
+            this.problems.push(`console ${message.type()}: ${message.text()}`));
+        this.page.on('pageerror',
+                     (error) => this.problems.push(`uncaught: ${error.message || error}`));
+        this.failedRequests = [];
+        this.page.on('requestfailed', (request) => this.failedRequests.push(request.url()));
+        this.page.on('response', (response) => {
+            if (response.status() >= 400)
+                this.failedRequests.push(`${response.url()} (${response.status()})`);
+        });
+        await this.resize(this.options);
+        return this;
+    }
+
+    // Another screen for the next page loaded.
+    async resize({width, height, ratio = 1, touch = false}) {
+        await this.page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: touch,
+                                     hasTouch: touch});
+    }
+
+    async close() {
+        try {
+            if (this.browser)
+                await Promise.race([this.browser.close(), sleep(10_000)]);
+        } finally {
+            await ended(this.browser && this.browser.process());
+            await super.close();
+        }
+    }
+
+    async goto(url) {
+        await this.page.goto(url, {waitUntil: 'load'});
+    }
+
+    async reload() {
+        await this.page.reload({waitUntil: 'load'});
+    }
+
+    async evaluate(expression, ...args) {
+        return this.page.evaluate(expression, ...args);
+    }
+
+    async screenshot() {
+        const width = await this.evaluate(() => innerWidth);
+        return new Picture(await this.page.screenshot({type: 'png'}), width);
+    }
+
+    async click(x, y, button = 'left') {
+        await this.page.mouse.click(x, y, {button});
+    }
+
+    async tap(x, y) {
+        await this.page.touchscreen.tap(x, y);
+    }
+
+    async key(name, {alt = false, ctrl = false, shift = false} = {}) {
+        const held = [alt && 'Alt', ctrl && 'Control', shift && 'Shift'].filter(Boolean);
+        for (const modifier of held)
+            await this.page.keyboard.down(modifier);
+        await this.page.keyboard.press(name === 'Space' ? ' ' : name);
+        for (const modifier of held.reverse())
+            await this.page.keyboard.up(modifier);
+    }
+
+    // The result field is read the way a learner copies it: Ctrl+C, then the browser's own
+    // clipboard, emptied first so that an earlier copy does not pass for this one.
+    async copiedText() {
+        await this.evaluate(() => navigator.clipboard.writeText(''));
+        await this.key('c', {ctrl: true});
+        return waitUntil('the copied text', () => this.evaluate(() => navigator.clipboard.readText()),
+                         {timeout: 10_000});
+    }
+}
+
+class Chromium extends PuppeteerSession {
+    static engine = 'chromium';
+    static lacks = {};
+
+    launchOptions() {
+        const {width, height, webgl} = this.options;
+        return {
+            browser: 'chrome', executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+            headless: true, userDataDir: `${this.home}/profile`, env: this.env,
+            defaultViewport: null, timeout: 60_000,
+            // A software WebGL, and nothing that would reach for a network.
+            args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                   '--disable-component-update', '--disable-sync', '--disable-quic',
+                   '--disable-features=Translate,MediaRouter,OptimizationHints',
+                   `--window-size=${width},${height}`, ...(webgl ? [] : ['--disable-webgl'])],
+        };
+    }
+
+    async open() {
+        await super.open();
+        // Copying and reading back what was copied, without a prompt.
+        await this.browser.defaultBrowserContext().overridePermissions(
+            this.site.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
+                                               'clipboard-sanitized-write']);
+        return this;
+    }
+
+    async setOffline(offline) {
+        await this.page.setOfflineMode(offline);
+    }
+
+    // The DevTools protocol itself, for what only Chromium tells.
+    async devtools() {
+        return this.page.createCDPSession();
+    }
+}
+
+class Firefox extends PuppeteerSession {
+    static engine = 'firefox';
+    static lacks = {
+        devtools: 'only Chromium speaks the DevTools protocol (Firefox is driven over WebDriver BiDi)',
+    };
+
+    async open() {
+        // Headless Firefox draws WebGL only where it has an X display to ask for GL.
+        this.x = await new XServer().start();
+        return super.open();
+    }
+
+    launchOptions() {
+        return {
+            browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+            headless: true, userDataDir: `${this.home}/profile`,
+            env: {...this.env, DISPLAY: this.x.display}, defaultViewport: null, timeout: 60_000,
+            extraPrefsFirefox: {'webgl.disabled': !this.options.webgl},
+        };
+    }
+
+    async close() {
+        try {
+            await super.close();
+        } finally {
+            if (this.x)
+                await this.x.stop();
+        }
+    }
+}
+
+// Records what the page writes to the console and what it leaves unhandled, for an engine whose
+// driver cannot hand over the console: run in the page before any of its own scripts.
+// The record is kept in the tab's session storage, which outlives a reload.
+const CONSOLE_PROBE = `(() => {
+    const note = (problem) => {
+        const problems = JSON.parse(sessionStorage.getItem('lumikraProblems') || '[]');
+        problems.push(problem);
+        sessionStorage.setItem('lumikraProblems', JSON.stringify(problems));
+    };
+    for (const type of ['error', 'warn', 'info', 'log', 'debug']) {
+        const write = console[type].bind(console);
+        console[type] = (...args) => { note('console ' + type + ': ' + args.join(' '));
+                                       write(...args); };
+    }
+    addEventListener('error', (event) => note('uncaught: ' + event.message));
+    addEventListener('unhandledrejection', (event) => note('unhandled: ' + event.reason));
+})();`;
+
+const SELENIUM_KEYS = {Tab: Key.TAB, Enter: Key.ENTER, Space: Key.SPACE, Escape: Key.ESCAPE};
+const SELENIUM_BUTTONS = {left: Button.LEFT, middle: Button.MIDDLE, right: Button.RIGHT};
+
+class WebKit extends Session {
+    static engine = 'webkit';
+    static lacks = {
+        buttons: 'WebKitWebDriver presses the right and middle buttons but never lets them go',
+        touch: 'WebKitWebDriver turns touch input into mouse events',
+        mobile: 'WebKitWebDriver has no mobile emulation (no device pixel ratio, no touch)',
+        devtools: 'only Chromium speaks the DevTools protocol',
+    };
+
+    async open() {
+        this.x = await new XServer().start();
+        this.site.runBeforePage(CONSOLE_PROBE);
+        const port = await freePort();
+        // In a process group of its own, which the browser's processes join.
+        this.driverProcess = spawn(process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver',
+                                   [`--port=${port}`, '--host=local'],
+                                   {env: {...this.env, DISPLAY: this.x.display},
+                                    stdio: 'ignore', detached: true});
+        await waitUntil('WebKitWebDriver', () => canConnect(port), {timeout: 30_000});
+        const browser = process.env.MINIBROWSER ||
+                        '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+        this.driver = await new Builder().usingServer(`http://127.0.0.1:${port}`)
+                              .withCapabilities({
+                                  browserName: 'MiniBrowser',
+                                  'webkitgtk:browserOptions': {
+                                      binary: browser,
+                                      args: ['--automation',
+                                             `--enable-webgl=${this.options.webgl}`],
+                                  },
+                              }).build();
+        await this.resize(this.options);
+        return this;
+    }
+
+    // The window's frame and toolbar are taken off its size, so that the page gets the
+    // viewport asked for.
+    async resize({width, height}) {
+        const window = this.driver.manage().window();
+        await window.setRect({width, height});
+        const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
+        if (innerWidth !== width || innerHeight !== height)
+            await window.setRect({width: 2 * width - innerWidth, height: 2 * height - innerHeight});
+    }
+
+    async close() {
+        try {
+            if (this.driver)
+                await Promise.race([this.driver.quit(), sleep(10_000)]);
+        } finally {
+            await groupEnded(this.driverProcess);
+            if (this.x)
+                await this.x.stop();
+            await super.close();
+        }
+    }
+
+    async consoleProblems() {
+        return this.evaluate(() => JSON.parse(sessionStorage.getItem('lumikraProblems') || '[]'));
+    }
+
+    async goto(url) {
+        await this.driver.get(url);
+    }
+
+    async reload() {
+        await this.driver.navigate().refresh();
+    }
+
+    async evaluate(expression, ...args) {
+        const source = typeof expression === 'function'
+                           ? `return (${expression}).apply(null, arguments);`
+                           : `return ${expression};`;
+        return this.driver.executeScript(source, ...args);
+    }
+
+    async screenshot() {
+        const width = await this.evaluate(() => innerWidth);
+        return new Picture(Buffer.from(await this.driver.takeScreenshot(), 'base64'), width);
+    }
+
+    async click(x, y, button = 'left') {
+        const pressed = SELENIUM_BUTTONS[button];
+        await this.driver.actions()
+            .move({x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT})
+            .press(pressed).release(pressed).perform();
+    }
+
+    async key(name, {alt = false, ctrl = false, shift = false} = {}) {
+        const held = [alt && Key.ALT, ctrl && Key.CONTROL, shift && Key.SHIFT].filter(Boolean);
+        let actions = this.driver.actions();
+        for (const modifier of held)
+            actions = actions.keyDown(modifier);
+        const key = SELENIUM_KEYS[name] || name;
+        actions = actions.keyDown(key).keyUp(key);
+        for (const modifier of held.reverse())
+            actions = actions.keyUp(modifier);
+        await actions.perform();
+    }
+
+    // WebKit lets a page read the clipboard only on the learner's paste, so the text is read
+    // where a learner would paste it: the X server's clipboard, emptied first.
+    async copiedText() {
+        const xsel = (...args) => run('xsel', ['--clipboard', ...args],
+                                      {env: {...this.env, DISPLAY: this.x.display}});
+        await xsel('--clear');
+        await this.key('c', {ctrl: true});
+        return waitUntil('the copied text', async () => (await xsel('--output')).stdout,
+                         {timeout: 10_000});
+    }
+}
+
+function freePort() {
+    return new Promise((done, fail) => {
+        const server = net.createServer();
+        server.once('error', fail);
+        server.listen(0, '127.0.0.1', () => {
+            const {port} = server.address();
+            server.close(() => done(port));
+        });
+    });
+}
+
+function canConnect(port) {
+    return new Promise((done) => {
+        const socket = net.connect(port, '127.0.0.1');
+        socket.once('connect', () => {
+            socket.destroy();
+            done(true);
+        });
+        socket.once('error', () => done(false));
+    });
+}
+
+export const ENGINES = {chromium: Chromium, firefox: Firefox, webkit: WebKit};
