@@ -28,18 +28,29 @@ void dropClipboardReports(QtMsgType type, const QMessageLogContext &context, con
 
 } // namespace
 
+// QApplication registers the pictures of Qt's standard icons as it starts, by this name. The
+// page is linked without them (see src/CMakeLists.txt), so there is nothing to register, and
+// no window of the program asks for one.
+int qInitResources_qstyle();
+int qInitResources_qstyle()
+{
+    return 1;
+}
+
 void prepareForBrowser()
 {
     qtMessageHandler = qInstallMessageHandler(dropClipboardReports);
 
     // A page has no system fonts, and Qt's built-in one is wider than the fonts the form was
-    // made for. Liberation Sans has Arial's metrics, so every caption fits as on the desktop.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // made for. Liberation Sans has Arial's metrics, so every caption fits as on the desktop;
+    // the page carries the part of it a learner can see, under a name of its own (see
+    // scripts/subset-font).
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LumikraSans-Regular.ttf"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Lumikra Sans"));
     // Qt's own fonts for the page are not linked in (see src/CMakeLists.txt); its default face
     // names one of them.
     QFont::insertSubstitution(QStringLiteral("Bitstream Vera Sans"),
-                              QStringLiteral("Liberation Sans"));
+                              QStringLiteral("Lumikra Sans"));
 
     // A screen reader in the page finds the window's controls only if the page holds them.
     mirrorAccessibilityInPage();
