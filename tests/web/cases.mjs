@@ -4,6 +4,8 @@
 // Each case gets the site and open(options), which starts a browser of the engine under test;
 // `needs` names what the engine's driver must be able to do (see engines.mjs).
 
+import {isDeepStrictEqual} from 'node:util';
+
 import {check, sleep, waitUntil} from './checks.mjs';
 
 // The window's own size, and points in it: the middle of each circle and of each control.
@@ -168,6 +170,175 @@ async function goOffline(browser, site) {
     if (browser.setOffline)
         await browser.setOffline(true);
 }
+
+// The window's controls as a screen reader finds them in the page (Chromium's accessibility
+// tree), in the form's order: role, name, the properties that matter (any other of
+// AX_PROPERTIES must be absent), and the box in the window that the element lies over: x, y,
+// width, height, in window points. A caption's size follows its text, so only its place is
+// given. Text is 'text'.
+const AX_WINDOW = ['group', 'Additive Lumikra', {}, [0, 0, 452, 342]];
+const HOW_TO_CHOOSE = 'Wähle zwei Farben aus: Alt+1 rot, Alt+2 grün, Alt+3 blau, Alt+4 gelb, ' +
+                      'Alt+5 magenta, Alt+6 türkis.';
+const CONTROLS = [
+    ['text', 'Ermittlung von Mischfarben', {}, [17, 11, null, null]],
+    ['image', 'Farbmischung', {}, [304, 16, 119, 118]],
+    ['text', 'Wähle zwei Farben aus:', {}, [17, 40, null, null]],
+    ['checkbox', 'rot', {checked: 'false', keyshortcuts: 'Alt+1', description: 'rot (Alt+1)'},
+     [23, 80, 49, 32]],
+    ['checkbox', 'grün', {checked: 'false', keyshortcuts: 'Alt+2', description: 'grün (Alt+2)'},
+     [80, 80, 50, 32]],
+    ['checkbox', 'blau', {checked: 'false', keyshortcuts: 'Alt+3', description: 'blau (Alt+3)'},
+     [144, 80, 41, 32]],
+    ['text', 'rot', {}, [31, 128, null, null]],
+    ['text', 'grün', {}, [90, 128, null, null]],
+    ['text', 'blau', {}, [152, 129, null, null]],
+    // The focused button is the one Enter presses, as the desktop says too.
+    ['button', 'Mischfarbe bestimmen', {focusable: true, focused: true, keyshortcuts: 'Enter',
+                                        description: HOW_TO_CHOOSE}, [23, 232, 215, 39]],
+    ['textbox', 'Mischfarbe', {focusable: true, readonly: false, value: '-'}, [27, 282, 212, 30]],
+    ['button', 'Close', {focusable: true, keyshortcuts: 'Alt+C'}, [251, 281, 171, 31]],
+    ['button', 'Zurücksetzen', {focusable: true}, [252, 232, 168, 38]],
+    ['checkbox', 'gelb', {checked: 'false', keyshortcuts: 'Alt+4', description: 'gelb (Alt+4)'},
+     [26, 154, 38, 36]],
+    ['checkbox', 'magenta', {checked: 'false', keyshortcuts: 'Alt+5',
+                             description: 'magenta (Alt+5)'}, [81, 154, 44, 35]],
+    ['checkbox', 'türkis', {checked: 'false', keyshortcuts: 'Alt+6',
+                            description: 'türkis (Alt+6)'}, [137, 154, 51, 36]],
+    ['text', 'gelb', {}, [31, 203, null, null]],
+    ['text', 'magenta', {}, [80, 203, null, null]],
+    ['text', 'türkis', {}, [149, 203, null, null]],
+    ['text', 'Farbberechnung klappt so nicht exakt...', {}, [224, 160, null, null]],
+    // Where the steps are told: one polite live region, empty at start.
+    ['status', '', {live: 'polite', text: ''}, null],
+];
+const AX_PROPERTIES = ['checked', 'keyshortcuts', 'focusable', 'focused', 'readonly', 'disabled',
+                       'live', 'value', 'description', 'text'];
+
+// The lesson through the page's elements: what is activated, then the circles checked, the
+// field's value and what the live region says.
+const LESSON = [
+    [['checkbox', 'rot'], ['rot'], '-', 'rot geklickt'],
+    [['checkbox', 'grün'], ['rot', 'grün'], '-', 'grün geklickt'],
+    [['button', 'Mischfarbe bestimmen'], ['rot', 'grün'], 'gelb', 'Mischfarbe: gelb'],
+    [['button', 'Zurücksetzen'], [], '-', 'Auswahl zurückgesetzt'],
+];
+// Tab from "Mischfarbe bestimmen", the focus at start, goes round Qt's focus chain.
+const TAB_ORDER = [['textbox', 'Mischfarbe'], ['button', 'Close'], ['button', 'Zurücksetzen'],
+                   ['button', 'Mischfarbe bestimmen']];
+
+// The page as a screen reader finds it, over Chromium's DevTools protocol.
+class ScreenReader {
+    constructor(window, devtools) {
+        this.window = window;
+        this.devtools = devtools;
+    }
+
+    static async start(window) {
+        const devtools = await window.browser.devtools();
+        await devtools.send('Accessibility.enable');
+        await devtools.send('DOM.enable');
+        return new ScreenReader(window, devtools);
+    }
+
+    // The window's group in the accessibility tree and its children, each as
+    // [role, name, properties, backend DOM node id].
+    async tree() {
+        const {nodes} = await this.devtools.send('Accessibility.getFullAXTree');
+        const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+        const field = (node, key) => (node[key] || {}).value;
+        const childrenOf = (node) => (node.childIds || []).filter((id) => byId.has(id))
+                                         .map((id) => byId.get(id));
+        const summary = (node) => {
+            let role = field(node, 'role'), name = field(node, 'name');
+            const properties = {};
+            for (const property of node.properties || []) {
+                if (AX_PROPERTIES.includes(property.name))
+                    properties[property.name] = property.value.value;
+            }
+            for (const key of ['value', 'description']) {
+                if (field(node, key))
+                    properties[key] = field(node, key);
+            }
+            const text = childrenOf(node).filter((child) => field(child, 'role') === 'StaticText')
+                             .map((child) => field(child, 'name') || '').join('');
+            if (role === 'generic' && text)
+                [role, name] = ['text', text];
+            else if (role === 'status')
+                properties.text = text;
+            return [role, name, properties, node.backendDOMNodeId];
+        };
+        const windows = nodes.filter((node) => !node.ignored && field(node, 'role') === AX_WINDOW[0] &&
+                                               field(node, 'name') === AX_WINDOW[1]);
+        check(windows.length === 1, `${windows.length} groups named ${AX_WINDOW[1]} in the page`);
+        const children = childrenOf(windows[0]).filter((child) => !child.ignored);
+        return [summary(windows[0]), children.map(summary)];
+    }
+
+    async children() {
+        return (await this.tree())[1];
+    }
+
+    // Calls a function on the element of an accessibility node, and returns what it returns.
+    async onElement(backendNodeId, functionDeclaration) {
+        const {object} = await this.devtools.send('DOM.resolveNode', {backendNodeId});
+        const result = await this.devtools.send('Runtime.callFunctionOn', {
+            objectId: object.objectId, functionDeclaration, returnByValue: true,
+            awaitPromise: true});
+        check(!result.exceptionDetails,
+              `${functionDeclaration}: ${result.exceptionDetails && result.exceptionDetails.text}`);
+        return result.result.value;
+    }
+
+    // The element's box in the page, from the window's top left corner, in CSS pixels.
+    async box(backendNodeId) {
+        const [left, top] = await this.window.rect();
+        const [x, y, width, height] = await this.onElement(
+            backendNodeId, 'function () { const r = this.getBoundingClientRect();' +
+                           ' return [r.x, r.y, r.width, r.height]; }');
+        return [x - left, y - top, width, height];
+    }
+
+    // The controls that have the page's focus, as [role, name].
+    async focused() {
+        return (await this.children()).filter((child) => child[2].focused)
+            .map((child) => child.slice(0, 2));
+    }
+
+    // Each element lies over its control's rectangle, and lets a press through to the canvas
+    // there. Where the page draws the window smaller, the rectangle shrinks with it, give or
+    // take a CSS pixel of rounding.
+    async boxesLieOnControls(where) {
+        const [left, top, shownWidth] = await this.window.rect();
+        const scale = shownWidth / WINDOW[0];
+        const slack = scale === 1 ? 0 : 1;
+        const lies = (found, box) => box.every(
+            (wanted, i) => wanted === null || Math.abs(found[i] - wanted * scale) <= slack);
+        const [window, children] = await this.tree();
+        const windowBox = await this.box(window[3]);
+        check(lies(windowBox, AX_WINDOW[3]),
+              `${where}: the window's element covers ${windowBox}, not ${AX_WINDOW[3]} at ` +
+              `${scale}x`);
+        for (const [[role, name, , box], child] of CONTROLS.map((control, i) => [control,
+                                                                                   children[i]])) {
+            if (!box)
+                continue;
+            const [x, y, width, height] = await this.box(child[3]);
+            check(lies([x, y, width, height], box) && width > 0 && height > 0,
+                  `${where}: ${role} ${name} lies at ${[x, y, width, height]}, not over ` +
+                  `${box} at ${scale}x`);
+            const hit = await this.window.browser.evaluate(
+                (px, py) => document.elementFromPoint(px, py).tagName,
+                left + x + width / 2, top + y + height / 2);
+            check(hit === 'CANVAS', `${where}: a press on ${role} ${name} reaches ${hit}, not the canvas`);
+        }
+    }
+}
+
+const findNode = (children, role, name) => {
+    const found = children.filter((child) => child[0] === role && child[1] === name);
+    check(found.length === 1, `${found.length} elements ${role} ${JSON.stringify(name)} in the window`);
+    return found[0];
+};
 
 const near = (colour, wanted, tolerance) => colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
 
@@ -486,6 +657,158 @@ export const CASES = [
             const {errors} = await devtools.send('Page.getAppManifest');
             check(!errors.length,
                   `the manifest has faults: ${errors.map((e) => e.message).join('; ')}`);
+        },
+    },
+    {
+        // What a screen reader finds in the page, and the lesson done through it.
+        name: 'accessibility',
+        needs: ['devtools'],
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            const reader = await ScreenReader.start(window);
+            const [found, children] = await reader.tree();
+            check(isDeepStrictEqual(found.slice(0, 3), AX_WINDOW.slice(0, 3)),
+                  `the window is ${JSON.stringify(found.slice(0, 3))}`);
+            for (let i = 0; i < Math.max(children.length, CONTROLS.length); ++i) {
+                const got = children[i] && children[i].slice(0, 3);
+                const wanted = CONTROLS[i] && CONTROLS[i].slice(0, 3);
+                check(isDeepStrictEqual(got, wanted),
+                      `found ${JSON.stringify(got)}, expected ${JSON.stringify(wanted)}`);
+            }
+            await reader.boxesLieOnControls('1024x768');
+
+            // Every change of the live region's text, as a screen reader hears it.
+            await reader.onElement(findNode(children, 'status', '')[3], `function () {
+                window.heard = [];
+                new MutationObserver((records) => {
+                    for (const r of records)
+                        if (r.addedNodes.length)
+                            window.heard.push(this.textContent);
+                }).observe(this, {childList: true, characterData: true, subtree: true});
+            }`);
+            const state = async () => {
+                const now = await reader.children();
+                const checked = now.filter(([role, , properties]) =>
+                    role === 'checkbox' && properties.checked === 'true').map((child) => child[1]);
+                return [checked.sort(), findNode(now, 'textbox', 'Mischfarbe')[2].value,
+                        findNode(now, 'status', '')[2].text];
+            };
+            const stepGives = async (what, checked, value, said) => {
+                const wanted = [[...checked].sort(), value, said];
+                await waitUntil(`${what}: ${said}`,
+                                async () => isDeepStrictEqual(await state(), wanted),
+                                {timeout: 10_000});
+                // A step pressed twice would be told twice.
+                await sleep(300);
+                const heard = await browser.evaluate(() => window.heard.splice(0));
+                check(isDeepStrictEqual(heard, [said]),
+                      `${what}: the live region said ${JSON.stringify(heard)}, not once ${said}`);
+            };
+
+            // A screen reader's default action is a click on the element.
+            const captionBox = await reader.box(findNode(children, 'text', 'rot')[3]);
+            for (const [[role, name], checked, value, said] of LESSON) {
+                const now = await reader.children();
+                await reader.onElement(findNode(now, role, name)[3], 'function () { this.click(); }');
+                await stepGives(`activating ${role} ${name}`, checked, value, said);
+                if (name === 'rot') {
+                    const [x, y, width, height] = await reader.box(
+                        findNode(await reader.children(), 'text', 'geklickt')[3]);
+                    check(x === captionBox[0] && y === captionBox[1] && width > captionBox[2],
+                          `the caption under rot, now 'geklickt', lies at ${[x, y, width, height]};` +
+                          ` at start ${captionBox}`);
+                }
+            }
+
+            const focusIsOn = (what, control) => waitUntil(
+                what, async () => isDeepStrictEqual(await reader.focused(), [control]),
+                {timeout: 5_000});
+            // The page's focus follows Qt's along Tab and Shift+Tab, and a press on a control.
+            for (const control of TAB_ORDER) {
+                await browser.key('Tab');
+                await focusIsOn(`Tab to ${control}`, control);
+            }
+            await browser.key('Tab', {shift: true});
+            await focusIsOn('Shift+Tab to Zurücksetzen', ['button', 'Zurücksetzen']);
+            await window.press(FIELD);
+            await focusIsOn('a press on the field to focus it in the page',
+                            ['textbox', 'Mischfarbe']);
+            // A press where no control takes it leaves Qt's focus, and the page's, where it was.
+            await window.press([440, 330]);
+            await sleep(300);
+            const afterCorner = await reader.focused();
+            check(isDeepStrictEqual(afterCorner, [['textbox', 'Mischfarbe']]),
+                  `after a press on the window's corner the page's focus is on ${afterCorner}`);
+
+            // The lesson by keys, which reach Qt from the focused element: Qt presses the focused
+            // button once, and the element is not clicked as well.
+            await browser.key('Tab', {shift: true});
+            await browser.key('1', {alt: true});
+            await stepGives('Alt+1', ['rot'], '-', 'rot geklickt');
+            await browser.key('2', {alt: true});
+            await stepGives('Alt+2', ['rot', 'grün'], '-', 'grün geklickt');
+            await browser.key('Enter');
+            await stepGives('Enter on Mischfarbe bestimmen', ['rot', 'grün'], 'gelb',
+                            'Mischfarbe: gelb');
+            // Focus on an element, as a screen reader moves it, moves Qt's focus there.
+            await reader.onElement(findNode(await reader.children(), 'button', 'Zurücksetzen')[3],
+                                   'function () { this.focus(); }');
+            await focusIsOn('Zurücksetzen to have the focus', ['button', 'Zurücksetzen']);
+            await browser.key('Space');
+            await stepGives('Space on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
+            // Tab from elsewhere in the page, here a press on its top left corner, comes back to
+            // the control with Qt's focus.
+            await browser.click(5, 5);
+            const outside = await reader.focused();
+            check(!outside.length, `a press outside the window left the focus on ${outside}`);
+            await browser.key('Tab');
+            await focusIsOn('Tab into the window to reach Zurücksetzen', ['button', 'Zurücksetzen']);
+
+            // Nothing of it shows, not even the focus: the page looks the same without it.
+            // (Last, since the focused element loses the focus when it is hidden.)
+            const shown = await browser.screenshot();
+            await reader.onElement(found[3], "function () { this.style.visibility = 'hidden'; }");
+            const hidden = await browser.screenshot();
+            check(shown.image.data.equals(hidden.image.data),
+                  'the elements over the window can be seen');
+            await browser.close();
+
+            // On phones, where the page draws the window smaller, the elements shrink with it.
+            const phone = await open({width: 360, height: 740, ratio: 2, touch: true});
+            const small = new Window(phone);
+            for (const [width, height] of [[360, 740], [320, 568], [740, 360]]) {
+                await phone.resize({width, height, ratio: 2, touch: true});
+                await small.open(site.url);
+                const [, , shownWidth] = await small.rect();
+                check(shownWidth < WINDOW[0], `${width}x${height}: the window is not drawn smaller`);
+                await (await ScreenReader.start(small)).boxesLieOnControls(`${width}x${height}`);
+            }
+            await phone.close();
+
+            // Elsewhere in a narrower page, the elements still lie on their controls. This
+            // browser hides window.chrome, so Qt takes cut, copy and paste from the window's
+            // container instead of the document, as in Firefox and Safari: a text pasted while
+            // the field's element has the page's focus reaches the field, once.
+            const restore = site.runBeforePage('delete window.chrome;');
+            try {
+                const narrow = new Window(await open({width: 520, height: 700}));
+                await narrow.open(site.url);
+                const narrowReader = await ScreenReader.start(narrow);
+                await narrowReader.boxesLieOnControls('520x700');
+                await narrow.browser.evaluate(() => navigator.clipboard.writeText('Hallo'));
+                await narrow.press(FIELD);
+                const field = async () => findNode(await narrowReader.children(), 'textbox',
+                                                   'Mischfarbe')[2];
+                await waitUntil('the field to have the focus', async () => (await field()).focused,
+                                {timeout: 5_000});
+                await narrow.browser.key('v', {ctrl: true});
+                await waitUntil('the pasted text in the field',
+                                async () => (await field()).value === 'Hallo', {timeout: 5_000});
+            } finally {
+                restore();
+            }
         },
     },
 ];
