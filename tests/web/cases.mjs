@@ -797,12 +797,13 @@ export const CASES = [
                 await narrow.open(site.url);
                 const narrowReader = await ScreenReader.start(narrow);
                 await narrowReader.boxesLieOnControls('520x700');
-                await narrow.browser.evaluate(() => navigator.clipboard.writeText('Hallo'));
                 await narrow.press(FIELD);
                 const field = async () => findNode(await narrowReader.children(), 'textbox',
                                                    'Mischfarbe')[2];
                 await waitUntil('the field to have the focus', async () => (await field()).focused,
                                 {timeout: 5_000});
+                // Only a page with the focus may write to the clipboard.
+                await narrow.browser.evaluate(() => navigator.clipboard.writeText('Hallo'));
                 await narrow.browser.key('v', {ctrl: true});
                 await waitUntil('the pasted text in the field',
                                 async () => (await field()).value === 'Hallo', {timeout: 5_000});
