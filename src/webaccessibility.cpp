@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
+#include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
@@ -85,7 +86,11 @@ EM_JS(void, lumikra_page_install, (), {
         page.root.addEventListener("click", activate);
         page.root.addEventListener("focusin", focused);
         page.canvas.addEventListener("focus", backToControl);
-        /* The elements say all that the canvas shows. */
+        /* The elements say all that the canvas shows. Hidden while it has the focus, it would
+           be shown again by the browser, with a warning in the console: the focus leaves it
+           first, and goes to the element of Qt's focus as the elements are made. */
+        if (document.activeElement === page.canvas)
+            page.canvas.blur();
         page.canvas.setAttribute("aria-hidden", "true");
         page.container.insertBefore(page.root, page.canvas);
         page.root.lumikraId = id;
@@ -193,7 +198,12 @@ void mirror(QAccessibleInterface *iface, bool withChildren)
     // control that holds it.
     const QPoint origin =
         isWindow ? iface->window()->screen()->geometry().topLeft() : parent->rect().topLeft();
-    const QRect rect = iface->rect().translated(-origin);
+    // Qt's points become the page's CSS pixels at the scale the page draws the window at:
+    // smaller than its own size on a phone, where the canvas's container shrinks with it.
+    const qreal scale = QHighDpiScaling::factor(iface->window());
+    const QRect place = iface->rect().translated(-origin);
+    const QRectF rect(place.x() * scale, place.y() * scale, place.width() * scale,
+                      place.height() * scale);
     const QAccessible::State state = iface->state();
     const QAccessible::Role role = iface->role();
     const val ariaRoleName = ariaRole(role);
