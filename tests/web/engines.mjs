@@ -251,7 +251,11 @@ class Firefox extends PuppeteerSession {
             browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
             headless: true, userDataDir: `${this.home}/profile`,
             env: {...this.env, DISPLAY: this.x.display}, defaultViewport: null, timeout: 60_000,
-            extraPrefsFirefox: {'webgl.disabled': !this.options.webgl},
+            // Firefox lets a page read the clipboard only within a short while of a user's
+            // gesture, which a busy machine can outlast between the copy and the read; its own
+            // tests lift that rule in their profile, as this one does.
+            extraPrefsFirefox: {'webgl.disabled': !this.options.webgl,
+                                'dom.events.testing.asyncClipboard': true},
         };
     }
 
