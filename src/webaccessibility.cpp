@@ -15,136 +15,23 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 
+using emscripten::EM_VAL;
 using emscripten::val;
+
+// The page's half, in webaccessibility.js.
+extern "C" {
+void lumikra_page_open(QAccessible::Id window);
+void lumikra_page_set(QAccessible::Id id, QAccessible::Id parent, EM_VAL attributes, EM_VAL text,
+                      double left, double top, double width, double height);
+void lumikra_page_focus(QAccessible::Id id);
+void lumikra_page_announce(EM_VAL text);
+void lumikra_page_close();
 
 // What the page calls when a screen reader acts on an element, which carries its control's
 // accessible id.
-extern "C" {
 EMSCRIPTEN_KEEPALIVE void lumikra_page_activated(QAccessible::Id id);
 EMSCRIPTEN_KEEPALIVE void lumikra_page_focused(QAccessible::Id id);
 }
-
-// The page's half, as Module.lumikraPage: a layer of elements over the canvas, inside the
-// canvas's container, so that it moves and scales with it. The layer is transparent and lets
-// every pointer event through, so the mouse and taps reach the canvas as before. A focused
-// element gets the keys instead of the canvas, so they are handed on to the canvas, where Qt
-// listens, and the browser does what it would have done only if Qt leaves a key alone. (Qt
-// takes cut, copy and paste from the document or the container, which see them anyway.) The
-// elements are plain boxes with a role, not HTML buttons, so Enter or Space on one reaches Qt's
-// control and does not click the element as well. A click, which is a screen reader's default
-// action, and focus on an element are passed to the program.
-// (The text between the braces is JavaScript; the preprocessor joins its lines.)
-// clang-format off
-EM_JS(void, lumikra_page_install, (), {
-    const page = {elements: new Map(), current: null};
-
-    function idOf(node) {
-        while (node && node.lumikraId === undefined)
-            node = node.parentElement;
-        return node ? node.lumikraId : 0;
-    }
-    function handOnKey(event) {
-        /* Taken before it reached the element: by Qt itself, which also listens on the
-           window on Android. */
-        if (event.defaultPrevented)
-            return;
-        const copy = new KeyboardEvent(event.type, {
-            key: event.key, code: event.code, location: event.location, repeat: event.repeat,
-            ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey,
-            metaKey: event.metaKey, cancelable: true});
-        if (!page.canvas.dispatchEvent(copy))
-            event.preventDefault();
-    }
-    function activate(event) {
-        const id = idOf(event.target);
-        if (id)
-            _lumikra_page_activated(id);
-    }
-    function focused(event) {
-        const id = idOf(event.target);
-        if (id)
-            _lumikra_page_focused(id);
-    }
-    /* A press that no control takes gives the canvas the focus; it goes on to Qt's focus. */
-    function backToControl() {
-        if (page.current)
-            page.current.focus({preventScroll: true});
-    }
-
-    page.open = function(id) {
-        page.container = Module.qtContainerElements[0];
-        page.canvas = page.container.querySelector("canvas");
-        /* Absolute without offsets: it lies at the container's top left, outside the flow. */
-        page.root = document.createElement("div");
-        page.root.style.cssText = "position:absolute;opacity:0;pointer-events:none;overflow:hidden";
-        page.live = document.createElement("div");
-        page.live.setAttribute("role", "status");
-        page.live.style.cssText = "position:absolute;width:1px;height:1px;overflow:hidden";
-        page.root.appendChild(page.live);
-        page.root.addEventListener("keydown", handOnKey);
-        page.root.addEventListener("keyup", handOnKey);
-        page.root.addEventListener("click", activate);
-        page.root.addEventListener("focusin", focused);
-        page.canvas.addEventListener("focus", backToControl);
-        /* The elements say all that the canvas shows. Hidden while it has the focus, it would
-           be shown again by the browser, with a warning in the console: the focus leaves it
-           first, and goes to the element of Qt's focus as the elements are made. */
-        if (document.activeElement === page.canvas)
-            page.canvas.blur();
-        page.canvas.setAttribute("aria-hidden", "true");
-        page.container.insertBefore(page.root, page.canvas);
-        page.root.lumikraId = id;
-        page.elements.set(id, page.root);
-    };
-    page.set = function(id, parent, attributes, text, left, top, width, height) {
-        let element = page.elements.get(id);
-        if (!element) {
-            element = document.createElement("div");
-            element.lumikraId = id;
-            element.style.cssText = "position:absolute;margin:0;overflow:hidden;white-space:nowrap";
-            const container = page.elements.get(parent);
-            container.insertBefore(element, container === page.root ? page.live : null);
-            page.elements.set(id, element);
-        }
-        for (const name in attributes) {
-            const value = attributes[name];
-            if (value === null)
-                element.removeAttribute(name);
-            else if (element.getAttribute(name) !== value)
-                element.setAttribute(name, value);
-        }
-        if (element.childElementCount === 0 && element.textContent !== text)
-            element.textContent = text;
-        const place = element === page.root ? ["marginLeft", "marginTop"] : ["left", "top"];
-        element.style[place[0]] = left + "px";
-        element.style[place[1]] = top + "px";
-        element.style.width = width + "px";
-        element.style.height = height + "px";
-    };
-    /* Qt's focus moves the page's, unless the learner is somewhere else in the page. */
-    page.focus = function(id) {
-        const element = page.elements.get(id);
-        if (!element)
-            return;
-        page.current = element;
-        const active = document.activeElement;
-        if (active !== element
-            && (!active || active === document.body || page.container.contains(active)))
-            element.focus({preventScroll: true});
-    };
-    page.announce = function(text) {
-        page.live.textContent = text;
-    };
-    page.close = function() {
-        page.canvas.removeEventListener("focus", backToControl);
-        page.canvas.removeAttribute("aria-hidden");
-        page.root.remove();
-        page.elements.clear();
-        page.current = null;
-    };
-    Module.lumikraPage = page;
-});
-// clang-format on
 
 namespace {
 
@@ -152,11 +39,6 @@ QAccessible::UpdateHandler previousHandler = nullptr;
 // The window the page mirrors while it is shown (0 for none), and every control mirrored in it.
 QAccessible::Id mirroredWindow = 0;
 QSet<QAccessible::Id> mirrored;
-
-val page()
-{
-    return val::module_property("lumikraPage");
-}
 
 val jsString(const QString &text)
 {
@@ -216,20 +98,33 @@ void mirror(QAccessibleInterface *iface, bool withChildren)
     attributes.set("aria-keyshortcuts", optional(iface->text(QAccessible::Accelerator)));
     attributes.set("aria-checked",
                    state.checkable ? val(state.checked ? "true" : "false") : val::null());
+    // A text box that can be typed into is editable in the page too, so that every engine
+    // hands it to screen readers as a text field with its value; the page keeps it from taking
+    // the text itself, and no on-screen keyboard opens for it.
+    const bool editable = role == QAccessible::EditableText && !state.readOnly;
     attributes.set("aria-readonly",
                    role == QAccessible::EditableText && state.readOnly ? val("true") : val::null());
+    attributes.set("contenteditable", editable ? val("true") : val::null());
+    attributes.set("aria-multiline", editable ? val("false") : val::null());
+    attributes.set("inputmode", editable ? val("none") : val::null());
     attributes.set("aria-disabled", state.disabled ? val("true") : val::null());
     // Only the element of Qt's focus is in the page's tab order: Tab into the window lands
     // where Qt's focus is, and Tab inside it, which goes on to Qt, follows Qt's own focus chain.
-    attributes.set("tabindex", state.focusable ? val(state.focused ? "0" : "-1") : val::null());
+    // A control that never takes Qt's focus but can be pressed (a circle) takes the page's
+    // from a screen reader, which finds and presses a check box only where it can focus it.
+    const QAccessibleActionInterface *actions = iface->actionInterface();
+    const bool pressable = actions && !actions->actionNames().isEmpty();
+    attributes.set("tabindex", state.focusable && state.focused ? val("0")
+                               : state.focusable || pressable   ? val("-1")
+                                                                : val::null());
     attributes.set("hidden", state.invisible ? val("") : val::null());
 
     // A text box shows its value, a caption its name.
     const QString shown = role == QAccessible::EditableText ? iface->text(QAccessible::Value)
                           : ariaRoleName.isNull()           ? name
                                                             : QString();
-    page().call<void>("set", id, isWindow ? 0u : QAccessible::uniqueId(parent), attributes,
-                      jsString(shown), rect.x(), rect.y(), rect.width(), rect.height());
+    lumikra_page_set(id, isWindow ? 0u : QAccessible::uniqueId(parent), attributes.as_handle(),
+                     jsString(shown).as_handle(), rect.x(), rect.y(), rect.width(), rect.height());
     mirrored.insert(id);
 
     if (!withChildren)
@@ -242,13 +137,13 @@ void mirror(QAccessibleInterface *iface, bool withChildren)
 
 void focusInPage(QAccessibleInterface *iface)
 {
-    page().call<void>("focus", QAccessible::uniqueId(iface));
+    lumikra_page_focus(QAccessible::uniqueId(iface));
 }
 
 void startMirror(QAccessibleInterface *window)
 {
     mirroredWindow = QAccessible::uniqueId(window);
-    page().call<void>("open", mirroredWindow);
+    lumikra_page_open(mirroredWindow);
     mirror(window, true);
     for (int i = 0; i < window->childCount(); ++i) {
         if (QAccessibleInterface *child = window->child(i); child && child->state().focused)
@@ -258,7 +153,7 @@ void startMirror(QAccessibleInterface *window)
 
 void endMirror()
 {
-    page().call<void>("close");
+    lumikra_page_close();
     mirrored.clear();
     mirroredWindow = 0;
 }
@@ -283,7 +178,7 @@ void follow(QAccessibleEvent *event)
         // A notification is read out when it appears.
         if (iface->role() == QAccessible::Notification) {
             if (mirroredWindow)
-                page().call<void>("announce", jsString(iface->text(QAccessible::Name)));
+                lumikra_page_announce(jsString(iface->text(QAccessible::Name)).as_handle());
             return;
         }
         if (!mirroredWindow && isTopLevelWindow(iface)) {
@@ -335,7 +230,6 @@ void lumikra_page_focused(QAccessible::Id id)
 
 void mirrorAccessibilityInPage()
 {
-    lumikra_page_install();
     previousHandler = QAccessible::installUpdateHandler(follow);
     // Qt tells nobody of a change until assistive technology asks for it, and a page cannot
     // tell whether a screen reader is listening: the mirror listens from the start.

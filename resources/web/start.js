@@ -7,12 +7,30 @@
     const screen = document.getElementById('screen');
     const message = document.getElementById('message');
     const restart = document.getElementById('restart');
+    const status = document.getElementById('status');
     const program = screen.dataset.program;
     const programArguments = (screen.dataset.arguments || '').split(' ').filter(Boolean);
 
+    // The page's status is a live region only while it has something to say: with the window
+    // shown, the window's own region tells each step, and screen readers would name a second,
+    // empty one. A region that appears together with its text is not read out, so the text
+    // follows a moment after the region.
+    let saying = 0;
     function say(text, offerRestart) {
-        message.textContent = text;
+        clearTimeout(saying);
         restart.hidden = !offerRestart;
+        if (!text) {
+            status.removeAttribute('role');
+            message.textContent = '';
+        } else if (status.hasAttribute('role')) {
+            message.textContent = text;
+        } else {
+            status.setAttribute('role', 'status');
+            message.textContent = '';
+            saying = setTimeout(() => {
+                message.textContent = text;
+            }, 100);
+        }
     }
 
     function stop(text, offerRestart) {

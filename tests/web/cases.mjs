@@ -183,12 +183,14 @@ const CONTROLS = [
     ['text', 'Ermittlung von Mischfarben', {}, [17, 11, null, null]],
     ['image', 'Farbmischung', {}, [304, 16, 119, 118]],
     ['text', 'Wähle zwei Farben aus:', {}, [17, 40, null, null]],
-    ['checkbox', 'rot', {checked: 'false', keyshortcuts: 'Alt+1', description: 'rot (Alt+1)'},
-     [23, 80, 49, 32]],
-    ['checkbox', 'grün', {checked: 'false', keyshortcuts: 'Alt+2', description: 'grün (Alt+2)'},
-     [80, 80, 50, 32]],
-    ['checkbox', 'blau', {checked: 'false', keyshortcuts: 'Alt+3', description: 'blau (Alt+3)'},
-     [144, 80, 41, 32]],
+    // A screen reader finds and presses a check box only where it can focus it; the circles'
+    // elements can take the page's focus, though not by Tab.
+    ['checkbox', 'rot', {focusable: true, checked: 'false', keyshortcuts: 'Alt+1',
+                         description: 'rot (Alt+1)'}, [23, 80, 49, 32]],
+    ['checkbox', 'grün', {focusable: true, checked: 'false', keyshortcuts: 'Alt+2',
+                          description: 'grün (Alt+2)'}, [80, 80, 50, 32]],
+    ['checkbox', 'blau', {focusable: true, checked: 'false', keyshortcuts: 'Alt+3',
+                          description: 'blau (Alt+3)'}, [144, 80, 41, 32]],
     ['text', 'rot', {}, [31, 128, null, null]],
     ['text', 'grün', {}, [90, 128, null, null]],
     ['text', 'blau', {}, [152, 129, null, null]],
@@ -198,17 +200,18 @@ const CONTROLS = [
     ['textbox', 'Mischfarbe', {focusable: true, readonly: false, value: '-'}, [27, 282, 212, 30]],
     ['button', 'Close', {focusable: true, keyshortcuts: 'Alt+C'}, [251, 281, 171, 31]],
     ['button', 'Zurücksetzen', {focusable: true}, [252, 232, 168, 38]],
-    ['checkbox', 'gelb', {checked: 'false', keyshortcuts: 'Alt+4', description: 'gelb (Alt+4)'},
-     [26, 154, 38, 36]],
-    ['checkbox', 'magenta', {checked: 'false', keyshortcuts: 'Alt+5',
+    ['checkbox', 'gelb', {focusable: true, checked: 'false', keyshortcuts: 'Alt+4',
+                          description: 'gelb (Alt+4)'}, [26, 154, 38, 36]],
+    ['checkbox', 'magenta', {focusable: true, checked: 'false', keyshortcuts: 'Alt+5',
                              description: 'magenta (Alt+5)'}, [81, 154, 44, 35]],
-    ['checkbox', 'türkis', {checked: 'false', keyshortcuts: 'Alt+6',
+    ['checkbox', 'türkis', {focusable: true, checked: 'false', keyshortcuts: 'Alt+6',
                             description: 'türkis (Alt+6)'}, [137, 154, 51, 36]],
     ['text', 'gelb', {}, [31, 203, null, null]],
     ['text', 'magenta', {}, [80, 203, null, null]],
     ['text', 'türkis', {}, [149, 203, null, null]],
     ['text', 'Farbberechnung klappt so nicht exakt...', {}, [224, 160, null, null]],
-    // Where the steps are told: one polite live region, empty at start.
+    // Where the steps are told: one polite live region, empty at start. Its text is the last
+    // message in it.
     ['status', '', {live: 'polite', text: ''}, null],
 ];
 const AX_PROPERTIES = ['checked', 'keyshortcuts', 'focusable', 'focused', 'readonly', 'disabled',
@@ -259,12 +262,14 @@ class ScreenReader {
                 if (field(node, key))
                     properties[key] = field(node, key);
             }
-            const text = childrenOf(node).filter((child) => field(child, 'role') === 'StaticText')
-                             .map((child) => field(child, 'name') || '').join('');
+            const textOf = (node) => childrenOf(node)
+                                          .filter((child) => field(child, 'role') === 'StaticText')
+                                          .map((child) => field(child, 'name') || '').join('');
+            const text = textOf(node);
             if (role === 'generic' && text)
                 [role, name] = ['text', text];
             else if (role === 'status')
-                properties.text = text;
+                properties.text = textOf(childrenOf(node).at(-1) || {});
             return [role, name, properties, node.backendDOMNodeId];
         };
         const windows = nodes.filter((node) => !node.ignored && field(node, 'role') === AX_WINDOW[0] &&
@@ -680,12 +685,18 @@ export const CASES = [
             await reader.boxesLieOnControls('1024x768');
 
             // Every change of the live region's text, as a screen reader hears it.
+            // Each message is added as an element of its own, which screen readers read also
+            // when it says the same again; the region keeps only the last few.
             await reader.onElement(findNode(children, 'status', '')[3], `function () {
                 window.heard = [];
+                window.liveMessages = () => this.childElementCount;
                 new MutationObserver((records) => {
-                    for (const r of records)
-                        if (r.addedNodes.length)
-                            window.heard.push(this.textContent);
+                    for (const r of records) {
+                        for (const node of r.addedNodes)
+                            window.heard.push(r.target === this ? node.textContent : 'changed');
+                        if (r.type === 'characterData')
+                            window.heard.push('changed');
+                    }
                 }).observe(this, {childList: true, characterData: true, subtree: true});
             }`);
             const state = async () => {
@@ -756,6 +767,31 @@ export const CASES = [
             await reader.onElement(findNode(await reader.children(), 'button', 'Zurücksetzen')[3],
                                    'function () { this.focus(); }');
             await focusIsOn('Zurücksetzen to have the focus', ['button', 'Zurücksetzen']);
+            await browser.key('Space');
+            await stepGives('Space on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
+            // A circle's element with the page's focus, as a screen reader puts it there, takes
+            // Enter and Space itself: they choose that circle, and do not press the button with
+            // Qt's focus, which keeps it.
+            for (const [key, colour, checked] of [['Enter', 'rot', ['rot']],
+                                                  ['Space', 'grün', ['rot', 'grün']]]) {
+                await reader.onElement(findNode(await reader.children(), 'checkbox', colour)[3],
+                                       'function () { this.focus(); }');
+                await focusIsOn(`the page's focus to be on ${colour}`, ['checkbox', colour]);
+                await browser.key(key);
+                await stepGives(`${key} on ${colour}`, checked, '-', `${colour} geklickt`);
+            }
+            await browser.key('Tab');
+            await focusIsOn('Tab from a circle to go on from Zurücksetzen, where Qt had the focus',
+                            ['button', 'Mischfarbe bestimmen']);
+            // The same message again is told again; the region keeps only the last few.
+            for (let time = 0; time < 2; ++time) {
+                await browser.key('Enter');
+                await stepGives('Enter on Mischfarbe bestimmen', ['rot', 'grün'], 'gelb',
+                                'Mischfarbe: gelb');
+            }
+            const kept = await browser.evaluate(() => window.liveMessages());
+            check(kept <= 3, `the live region keeps ${kept} messages`);
+            await browser.key('Tab', {shift: true});
             await browser.key('Space');
             await stepGives('Space on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
             // Tab from elsewhere in the page, here a press on its top left corner, comes back to
