@@ -172,13 +172,16 @@ mergeInto(LibraryManager.library, {
     // Each message comes as a paragraph of its own: screen readers read what is added to a
     // live region, also the same text again, and also right after a key that switches tabs in
     // the browser (Alt+1 to Alt+6), after which they pass over text that merely changed. The
-    // region keeps the last few.
+    // region keeps the last few. Orca in Chromium still passes over a message that repeats the
+    // one before it word for word, so a repeat ends in a no-break space, which is not heard.
     lumikra_page_announce__deps: ['$LumikraPage', '$Emval'],
     lumikra_page_announce: function (textHandle) {
         const live = LumikraPage.live;
+        const text = Emval.toValue(textHandle);
+        const last = live.lastElementChild ? live.lastElementChild.textContent : null;
         const message = document.createElement('p');
         message.style.margin = '0';
-        message.textContent = Emval.toValue(textHandle);
+        message.textContent = last === text ? text + '\u00a0' : text;
         live.appendChild(message);
         while (live.childElementCount > 3)
             live.firstElementChild.remove();

@@ -4,7 +4,6 @@
 # start/drive/close helpers.
 set -euo pipefail
 
-APP=${APP:?path of the plumikra executable}
 TITLE='^Additive Lumikra$'
 failures=0
 
@@ -42,7 +41,7 @@ start_window_manager() {
 # stderr stays in the test's output, which CTest shows for a failure: under `make asan` that
 # is where a sanitizer's report goes.
 start_app() {
-    "$APP" "$@" &
+    "${APP:?path of the plumikra executable}" "$@" &
     APP_PID=$!
     wait_for_window 10 || { fail "no window appeared for pid $APP_PID"; return 1; }
     sleep 0.3

@@ -70,18 +70,26 @@ said() { tr '\n' ' ' <"$transcript"; }
 mark() { since=$(wc -c <"$transcript"); }
 said_since_mark() { tail -c +$((since + 1)) "$transcript" | tr '\n' ' '; }
 
-# hear WHAT PATTERN [SECONDS]: waits up to SECONDS (30) for PATTERN (extended regex) in what
-# was said since the last mark, then for the speech to settle.
-hear() {
-    local deadline=$((SECONDS + ${3:-30}))
+# hears PATTERN [SECONDS]: whether PATTERN (extended regex) is in what was said since the last
+# mark within SECONDS (30); once it is, waits for the speech to settle.
+hears() {
+    local deadline=$((SECONDS + ${2:-30}))
     while [ "$SECONDS" -lt "$deadline" ]; do
-        if said_since_mark | grep -qE -- "$2"; then
-            echo "ok: $1"
+        if said_since_mark | grep -qE -- "$1"; then
             settle
             return 0
         fi
         sleep 0.1
     done
+    return 1
+}
+
+# hear WHAT PATTERN [SECONDS]: as hears, and a failure where PATTERN is not heard.
+hear() {
+    if hears "$2" "${3:-30}"; then
+        echo "ok: $1"
+        return 0
+    fi
     fail "$1: in ${3:-30} s nothing matched /$2/ after: $(said_since_mark)"
     return 1
 }
