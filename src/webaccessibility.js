@@ -103,6 +103,9 @@ mergeInto(LibraryManager.library, {
             'position:absolute;opacity:0;pointer-events:none;overflow:hidden';
         page.live = document.createElement('div');
         page.live.setAttribute('role', 'status');
+        // A status is read whole on each change by some screen readers unless it says
+        // otherwise; here that would repeat every message kept.
+        page.live.setAttribute('aria-atomic', 'false');
         page.live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden';
         page.root.appendChild(page.live);
         page.root.addEventListener('keydown', page.handOnKey);

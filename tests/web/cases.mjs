@@ -211,7 +211,7 @@ const CONTROLS = [
     ['text', 'türkis', {}, [149, 203, null, null]],
     ['text', 'Farbberechnung klappt so nicht exakt...', {}, [224, 160, null, null]],
     // Where the steps are told: one polite live region, empty at start. Its text is the last
-    // message in it.
+    // message in it, less the space a repeat ends in.
     ['status', '', {live: 'polite', text: ''}, null],
 ];
 const AX_PROPERTIES = ['checked', 'keyshortcuts', 'focusable', 'focused', 'readonly', 'disabled',
@@ -269,7 +269,7 @@ class ScreenReader {
             if (role === 'generic' && text)
                 [role, name] = ['text', text];
             else if (role === 'status')
-                properties.text = textOf(childrenOf(node).at(-1) || {});
+                properties.text = textOf(childrenOf(node).at(-1) || {}).trim();
             return [role, name, properties, node.backendDOMNodeId];
         };
         const windows = nodes.filter((node) => !node.ignored && field(node, 'role') === AX_WINDOW[0] &&
@@ -360,6 +360,11 @@ export const CASES = [
             check(icon && icon[0] === 32, `the favicon did not load (${icon})`);
             const message = await window.message();
             check(message === '', `the page still says ${JSON.stringify(message)}`);
+            // With the window shown, its own live region tells each step; the page's status
+            // is none, lest screen readers name a second, empty one.
+            const role = await browser.evaluate(
+                () => document.getElementById('status').getAttribute('role'));
+            check(role === null, `the page's status is still a live region (${role})`);
             await window.hasItsOwnSize();
             // Whatever the page or the browser asks for once it is up, the service worker
             // included.
@@ -552,6 +557,10 @@ export const CASES = [
             await window.press(CLOSE);
             await waitUntil('the page to say the program ended',
                             async () => await window.message() === ENDED);
+            // Told, as a live region again.
+            const role = await browser.evaluate(
+                () => document.getElementById('status').getAttribute('role'));
+            check(role === 'status', `the page says the program ended in a ${role}, not a status`);
             check(await window.rect() === null, 'the window is still on the page after Close');
             check(await browser.evaluate(() => document.getElementById('restart').hidden) === false,
                   'no way to start the program again');
@@ -693,7 +702,8 @@ export const CASES = [
                 new MutationObserver((records) => {
                     for (const r of records) {
                         for (const node of r.addedNodes)
-                            window.heard.push(r.target === this ? node.textContent : 'changed');
+                            window.heard.push(r.target === this ? node.textContent.trim()
+                                                                : 'changed');
                         if (r.type === 'characterData')
                             window.heard.push('changed');
                     }

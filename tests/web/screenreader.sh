@@ -93,16 +93,21 @@ alt() {
 
 circle_is() { hear "X to $1" "$1 Kontrollkästchen $2" || give_up; }
 
-# At load Orca reads the page up to the focused button; the page's own status, empty by then,
-# is no live region of its own beside the window's.
+# The page loads, then the program starts in it: Ctrl+Home, to the top of the page, until the
+# window's heading is there.
 mark
-hear "the page is read at load" "Mischfarbe bestimmen Druckknopf" 90 || give_up
-regions=$(said_since_mark | grep -o Statusleiste | wc -l || true)
-[ "$regions" -le 1 ] || fail "Orca names $regions status regions at load: $(said_since_mark)"
+hear "the page loads" "Laden von Additive Lumikra abgeschlossen" 90 || give_up
+deadline=$((SECONDS + 90))
+until step ctrl+Home && hears "Ermittlung von Mischfarben" 5; do
+    [ "$SECONDS" -lt "$deadline" ] || { fail "the window's heading is never read"; give_up; }
+done
+echo "ok: the top of the window"
+# The page's own status, empty once the window is there, is no live region of its own beside
+# the window's.
+regions=$(said | grep -o Statusleiste | wc -l || true)
+[ "$regions" -le 1 ] || fail "Orca names $regions status regions: $(said)"
 
 # Down through the window from its top reads the circles with their states.
-step ctrl+Home
-hear "the top of the page" "Ermittlung von Mischfarben" || give_up
 step Down
 hear "the picture" "Farbmischung Bild" || give_up
 step Down
@@ -123,6 +128,10 @@ step x
 circle_is grün "nicht ausgewählt"
 step space
 hear "Space chooses grün" "grün geklickt" || give_up
+# Only the new message, not the ones the live region keeps from before.
+if said_since_mark | grep -q "rot geklickt"; then
+    fail "the earlier message is told again: $(said_since_mark)"
+fi
 for colour in blau gelb magenta türkis; do
     step x
     circle_is "$colour" "nicht ausgewählt"
