@@ -9,6 +9,7 @@
 //   focused(name)       the children with the focus, as [role, name]
 //   act(name, node, action)
 //                       performs an action on the child [role, name], as a screen reader does
+//   listen(name)        starts to note what reaches the group's live regions
 //   heard()             what was added to a live region since the last ask, each as
 //                       {added, whole, atomic}: the addition, the region's whole text then,
 //                       and whether the region is read whole (aria-atomic)
@@ -98,7 +99,7 @@ export class DevToolsReader {
     // readers of what is added, or of a change of text in it.
     async listen(name) {
         const [, children] = await this.tree(name);
-        for (const [, , properties, element] of children.filter(([, , p]) => p.live)) {
+        for (const [, , , element] of children.filter(([, , properties]) => properties.live)) {
             await this.onElement(element, `function () {
                 const atomic = ${this.atomic[element]};
                 window.lumikraHeard = window.lumikraHeard || [];
