@@ -6,7 +6,8 @@
 
 import {isDeepStrictEqual} from 'node:util';
 
-import {check, sleep, waitUntil} from './checks.mjs';
+import {check, Failure, sleep, waitUntil} from './checks.mjs';
+import {findNode} from './screenreaders.mjs';
 
 // The window's own size, and points in it: the middle of each circle and of each control.
 const WINDOW = [452, 342];
@@ -171,12 +172,13 @@ async function goOffline(browser, site) {
         await browser.setOffline(true);
 }
 
-// The window's controls as a screen reader finds them in the page (Chromium's accessibility
-// tree), in the form's order: role, name, the properties that matter (any other of
-// AX_PROPERTIES must be absent), and the box in the window that the element lies over: x, y,
-// width, height, in window points. A caption's size follows its text, so only its place is
-// given. Text is 'text'.
-const AX_WINDOW = ['group', 'Additive Lumikra', {}, [0, 0, 452, 342]];
+// The window's controls as a screen reader finds them in the page, in Chromium's accessibility
+// tree, in the form's order: role, name, the properties that matter (any other that the reader
+// gives must be absent; see screenreaders.mjs), and the box in the window that the element
+// lies over: x, y, width, height, in window points. A caption's size follows its text, so only
+// its place is given. Text is 'text'.
+const WINDOW_NAME = 'Additive Lumikra';
+const AX_WINDOW = ['group', WINDOW_NAME, {}, [0, 0, 452, 342]];
 const HOW_TO_CHOOSE = 'Wähle zwei Farben aus: Alt+1 rot, Alt+2 grün, Alt+3 blau, Alt+4 gelb, ' +
                       'Alt+5 magenta, Alt+6 türkis.';
 const CONTROLS = [
@@ -214,8 +216,71 @@ const CONTROLS = [
     // message in it, less the space a repeat ends in.
     ['status', '', {live: 'polite', text: ''}, null],
 ];
-const AX_PROPERTIES = ['checked', 'keyshortcuts', 'focusable', 'focused', 'readonly', 'disabled',
-                       'live', 'value', 'description', 'text'];
+
+// The same controls on the Linux accessibility bus (AT-SPI), as Firefox and WebKitGTK tell
+// them to screen readers there, in AT-SPI's role names. A caption is a nameless section that
+// holds its text; a check box is told checked or not, and the field is editable, with its text
+// as value. aria-keyshortcuts comes as the object attribute keyshortcuts.
+const ATSPI_CONTROLS = [
+    ['section', '', {text: 'Ermittlung von Mischfarben'}],
+    ['image', 'Farbmischung', {}],
+    ['section', '', {text: 'Wähle zwei Farben aus:'}],
+    ['check box', 'rot', {focusable: true, checked: false, keyshortcuts: 'Alt+1',
+                          description: 'rot (Alt+1)'}],
+    ['check box', 'grün', {focusable: true, checked: false, keyshortcuts: 'Alt+2',
+                           description: 'grün (Alt+2)'}],
+    ['check box', 'blau', {focusable: true, checked: false, keyshortcuts: 'Alt+3',
+                           description: 'blau (Alt+3)'}],
+    ['section', '', {text: 'rot'}],
+    ['section', '', {text: 'grün'}],
+    ['section', '', {text: 'blau'}],
+    ['push button', 'Mischfarbe bestimmen', {focusable: true, focused: true, keyshortcuts: 'Enter',
+                                             description: HOW_TO_CHOOSE}],
+    ['entry', 'Mischfarbe', {focusable: true, editable: true, value: '-'}],
+    ['push button', 'Close', {focusable: true, keyshortcuts: 'Alt+C'}],
+    ['push button', 'Zurücksetzen', {focusable: true}],
+    ['check box', 'gelb', {focusable: true, checked: false, keyshortcuts: 'Alt+4',
+                           description: 'gelb (Alt+4)'}],
+    ['check box', 'magenta', {focusable: true, checked: false, keyshortcuts: 'Alt+5',
+                              description: 'magenta (Alt+5)'}],
+    ['check box', 'türkis', {focusable: true, checked: false, keyshortcuts: 'Alt+6',
+                             description: 'türkis (Alt+6)'}],
+    ['section', '', {text: 'gelb'}],
+    ['section', '', {text: 'magenta'}],
+    ['section', '', {text: 'türkis'}],
+    ['section', '', {text: 'Farbberechnung klappt so nicht exakt...'}],
+    // The status region is a status bar, with the politeness as the object attribute live.
+    ['status bar', '', {live: 'polite', text: ''}],
+];
+const ATSPI_ROLES = {checkbox: 'check box', button: 'push button', textbox: 'entry',
+                     status: 'status bar'};
+// A check box is checked by its action 'check', a button pressed by 'press'; either clicks the
+// element, which also gives it the page's focus.
+const ATSPI_ACTIONS = {checkbox: 'check', button: 'press'};
+
+// What each engine tells screen readers: the window's group, its children (as above), the role
+// names that the lesson's steps use, the action with which a screen reader presses a control,
+// and whether that gives the control's element the page's focus.
+const SCREEN_READERS = {
+    chromium: {
+        window: AX_WINDOW.slice(0, 3), controls: CONTROLS.map((control) => control.slice(0, 3)),
+        roles: {checkbox: 'checkbox', button: 'button', textbox: 'textbox', status: 'status'},
+        // A screen reader's default action in Chromium is a click on the element, which
+        // leaves the focus where it was.
+        actions: {checkbox: 'click', button: 'click'}, pressFocuses: false,
+    },
+    firefox: {
+        window: ['panel', WINDOW_NAME, {}], controls: ATSPI_CONTROLS, roles: ATSPI_ROLES,
+        actions: ATSPI_ACTIONS, pressFocuses: true,
+    },
+    webkit: {
+        // WebKitGTK does not pass aria-description on to AT-SPI.
+        window: ['panel', WINDOW_NAME, {}],
+        controls: ATSPI_CONTROLS.map(([role, name, {description, ...properties}]) =>
+            [role, name, properties]),
+        roles: ATSPI_ROLES, actions: ATSPI_ACTIONS, pressFocuses: true,
+    },
+};
 
 // The lesson through the page's elements: what is activated, then the circles checked, the
 // field's value and what the live region says.
@@ -229,121 +294,93 @@ const LESSON = [
 const TAB_ORDER = [['textbox', 'Mischfarbe'], ['button', 'Close'], ['button', 'Zurücksetzen'],
                    ['button', 'Mischfarbe bestimmen']];
 
-// The page as a screen reader finds it, over Chromium's DevTools protocol.
-class ScreenReader {
-    constructor(window, devtools) {
-        this.window = window;
-        this.devtools = devtools;
-    }
-
-    static async start(window) {
-        const devtools = await window.browser.devtools();
-        await devtools.send('Accessibility.enable');
-        await devtools.send('DOM.enable');
-        return new ScreenReader(window, devtools);
-    }
-
-    // The window's group in the accessibility tree and its children, each as
-    // [role, name, properties, backend DOM node id].
-    async tree() {
-        const {nodes} = await this.devtools.send('Accessibility.getFullAXTree');
-        const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-        const field = (node, key) => (node[key] || {}).value;
-        const childrenOf = (node) => (node.childIds || []).filter((id) => byId.has(id))
-                                         .map((id) => byId.get(id));
-        const summary = (node) => {
-            let role = field(node, 'role'), name = field(node, 'name');
-            const properties = {};
-            for (const property of node.properties || []) {
-                if (AX_PROPERTIES.includes(property.name))
-                    properties[property.name] = property.value.value;
-            }
-            for (const key of ['value', 'description']) {
-                if (field(node, key))
-                    properties[key] = field(node, key);
-            }
-            const textOf = (node) => childrenOf(node)
-                                          .filter((child) => field(child, 'role') === 'StaticText')
-                                          .map((child) => field(child, 'name') || '').join('');
-            const text = textOf(node);
-            if (role === 'generic' && text)
-                [role, name] = ['text', text];
-            else if (role === 'status')
-                properties.text = textOf(childrenOf(node).at(-1) || {}).trim();
-            return [role, name, properties, node.backendDOMNodeId];
-        };
-        const windows = nodes.filter((node) => !node.ignored && field(node, 'role') === AX_WINDOW[0] &&
-                                               field(node, 'name') === AX_WINDOW[1]);
-        check(windows.length === 1, `${windows.length} groups named ${AX_WINDOW[1]} in the page`);
-        const children = childrenOf(windows[0]).filter((child) => !child.ignored);
-        return [summary(windows[0]), children.map(summary)];
-    }
-
-    async children() {
-        return (await this.tree())[1];
-    }
-
-    // Calls a function on the element of an accessibility node, and returns what it returns.
-    async onElement(backendNodeId, functionDeclaration) {
-        const {object} = await this.devtools.send('DOM.resolveNode', {backendNodeId});
-        const result = await this.devtools.send('Runtime.callFunctionOn', {
-            objectId: object.objectId, functionDeclaration, returnByValue: true,
-            awaitPromise: true});
-        check(!result.exceptionDetails,
-              `${functionDeclaration}: ${result.exceptionDetails && result.exceptionDetails.text}`);
-        return result.result.value;
-    }
-
-    // The element's box in the page, from the window's top left corner, in CSS pixels.
-    async box(backendNodeId) {
-        const [left, top] = await this.window.rect();
-        const [x, y, width, height] = await this.onElement(
-            backendNodeId, 'function () { const r = this.getBoundingClientRect();' +
-                           ' return [r.x, r.y, r.width, r.height]; }');
-        return [x - left, y - top, width, height];
-    }
-
-    // The controls that have the page's focus, as [role, name].
-    async focused() {
-        return (await this.children()).filter((child) => child[2].focused)
-            .map((child) => child.slice(0, 2));
-    }
-
-    // Each element lies over its control's rectangle, and lets a press through to the canvas
-    // there. Where the page draws the window smaller, the rectangle shrinks with it, give or
-    // take a CSS pixel of rounding.
-    async boxesLieOnControls(where) {
-        const [left, top, shownWidth] = await this.window.rect();
-        const scale = shownWidth / WINDOW[0];
-        const slack = scale === 1 ? 0 : 1;
-        const lies = (found, box) => box.every(
-            (wanted, i) => wanted === null || Math.abs(found[i] - wanted * scale) <= slack);
-        const [window, children] = await this.tree();
-        const windowBox = await this.box(window[3]);
-        check(lies(windowBox, AX_WINDOW[3]),
-              `${where}: the window's element covers ${windowBox}, not ${AX_WINDOW[3]} at ` +
-              `${scale}x`);
-        for (const [[role, name, , box], child] of CONTROLS.map((control, i) => [control,
-                                                                                   children[i]])) {
-            if (!box)
-                continue;
-            const [x, y, width, height] = await this.box(child[3]);
-            check(lies([x, y, width, height], box) && width > 0 && height > 0,
-                  `${where}: ${role} ${name} lies at ${[x, y, width, height]}, not over ` +
-                  `${box} at ${scale}x`);
-            const hit = await this.window.browser.evaluate(
-                (px, py) => document.elementFromPoint(px, py).tagName,
-                left + x + width / 2, top + y + height / 2);
-            check(hit === 'CANVAS', `${where}: a press on ${role} ${name} reaches ${hit}, not the canvas`);
+// The window's group and its children have come as expected, or the first difference.
+async function treeIs(reader, {window, controls}) {
+    let difference;
+    const same = async () => {
+        const [found, children] = await reader.tree(WINDOW_NAME);
+        difference = null;
+        if (!isDeepStrictEqual(found.slice(0, 3), window))
+            difference = `the window is ${JSON.stringify(found.slice(0, 3))}`;
+        for (let i = 0; !difference && i < Math.max(children.length, controls.length); ++i) {
+            const got = children[i] && children[i].slice(0, 3);
+            if (!isDeepStrictEqual(got, controls[i]))
+                difference = `found ${JSON.stringify(got)}, ` +
+                             `expected ${JSON.stringify(controls[i])}`;
         }
-    }
+        return !difference;
+    };
+    await waitUntil('the page for screen readers', same, {timeout: 10_000}).catch(() => {
+        throw new Failure(difference);
+    });
 }
 
-const findNode = (children, role, name) => {
-    const found = children.filter((child) => child[0] === role && child[1] === name);
-    check(found.length === 1, `${found.length} elements ${role} ${JSON.stringify(name)} in the window`);
-    return found[0];
-};
+// Waits until the one control with the focus is the one given, as [role, name], or for none to
+// have it (null).
+async function focusIsOn(reader, what, control) {
+    let focused;
+    await waitUntil(what, async () => {
+        focused = await reader.focused(WINDOW_NAME);
+        return isDeepStrictEqual(focused, control ? [control] : []);
+    }, {timeout: 5_000}).catch(() => {
+        throw new Failure(`${what}: the focus is on ${JSON.stringify(focused)}`);
+    });
+}
+
+// The checked circles, the field's value and the live region's last message.
+async function lessonState(reader, roles) {
+    const [, now] = await reader.tree(WINDOW_NAME);
+    const checked = now.filter(([role, , properties]) =>
+        role === roles.checkbox && String(properties.checked) === 'true').map((child) => child[1]);
+    return [checked.sort(), findNode(now, roles.textbox, 'Mischfarbe')[2].value,
+            findNode(now, roles.status, '')[2].text];
+}
+
+// What a screen reader says of what reached the live region: the addition, or the whole region
+// where it is to be read whole (aria-atomic).
+const spoken = ({added, whole, atomic}) => String(atomic ? whole : added).split(/\s+/)
+    .filter(Boolean).join(' ');
+
+// The element's box in the page, from the window's top left corner, in CSS pixels.
+async function box(reader, window, element) {
+    const [left, top] = await window.rect();
+    const [x, y, width, height] = await reader.onElement(
+        element, 'function () { const r = this.getBoundingClientRect();' +
+                 ' return [r.x, r.y, r.width, r.height]; }');
+    return [x - left, y - top, width, height];
+}
+
+// Each element lies over its control's rectangle, and lets a press through to the canvas
+// there. Where the page draws the window smaller, the rectangle shrinks with it, give or take a
+// CSS pixel of rounding. (Chromium's tree, whose nodes DevTools ties to their elements.)
+async function boxesLieOnControls(reader, window, where) {
+    const [left, top, shownWidth] = await window.rect();
+    const scale = shownWidth / WINDOW[0];
+    const slack = scale === 1 ? 0 : 1;
+    const lies = (found, box) => box.every(
+        (wanted, i) => wanted === null || Math.abs(found[i] - wanted * scale) <= slack);
+    const [windowNode, children] = await reader.tree(WINDOW_NAME);
+    const windowBox = await box(reader, window, windowNode[3]);
+    check(lies(windowBox, AX_WINDOW[3]),
+          `${where}: the window's element covers ${windowBox}, not ${AX_WINDOW[3]} at ` +
+          `${scale}x`);
+    for (const [[role, name, , wanted], child] of CONTROLS.map((control, i) => [control,
+                                                                                 children[i]])) {
+        check(child && child[0] === role && child[1] === name,
+              `${where}: found ${child && child.slice(0, 2)} where ${role} ${name} should be`);
+        if (!wanted)
+            continue;
+        const [x, y, width, height] = await box(reader, window, child[3]);
+        check(lies([x, y, width, height], wanted) && width > 0 && height > 0,
+              `${where}: ${role} ${name} lies at ${[x, y, width, height]}, not over ` +
+              `${wanted} at ${scale}x`);
+        const hit = await window.browser.evaluate(
+            (px, py) => document.elementFromPoint(px, py).tagName,
+            left + x + width / 2, top + y + height / 2);
+        check(hit === 'CANVAS',
+              `${where}: a press on ${role} ${name} reaches ${hit}, not the canvas`);
+    }
+}
 
 const near = (colour, wanted, tolerance) => colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
 
@@ -674,29 +711,93 @@ export const CASES = [
         },
     },
     {
-        // What a screen reader finds in the page, and the lesson done through it.
+        // What a screen reader finds in the page, in each engine where it meets it: the
+        // controls with their roles, names and states, the lesson through the controls' own
+        // actions, and Tab, which passes the circles by.
         name: 'accessibility',
+        async run({site, open}) {
+            const browser = await open({accessibility: true});
+            const window = new Window(browser);
+            await window.open(site.url);
+            const expected = SCREEN_READERS[browser.constructor.engine];
+            const as = ([kind, name]) => [expected.roles[kind], name];
+            const reader = await browser.screenReader();
+            await treeIs(reader, expected);
+
+            // Tab goes round Qt's focus chain, and never to a circle: also Tab into the window
+            // from elsewhere in the page (a press on its top left corner) lands on the button
+            // with Qt's focus.
+            await browser.click(5, 5);
+            await focusIsOn(reader, 'a press outside the window', null);
+            await browser.key('Tab');
+            await focusIsOn(reader, 'Tab into the window', as(TAB_ORDER.at(-1)));
+            for (const control of TAB_ORDER) {
+                await browser.key('Tab');
+                await focusIsOn(reader, `Tab to ${control}`, as(control));
+            }
+
+            // After each step, the live region is told exactly its message; each step's is
+            // checked at the end, once everything else has been.
+            await reader.listen(WINDOW_NAME);
+            const told = [];
+            for (const [control, checked, value, said] of LESSON) {
+                const what = `${expected.actions[control[0]]} on ${control[1]}`;
+                await reader.act(WINDOW_NAME, as(control), expected.actions[control[0]]);
+                const wanted = [[...checked].sort(), value, said];
+                let state;
+                await waitUntil(`${what}: ${said}`, async () => {
+                    state = await lessonState(reader, expected.roles);
+                    return isDeepStrictEqual(state, wanted);
+                }, {timeout: 10_000}).catch(() => {
+                    throw new Failure(`${what}: the circles checked, the field and the live ` +
+                                      `region are ${JSON.stringify(state)}, not ` +
+                                      `${JSON.stringify(wanted)}`);
+                });
+                // What the live region was told comes a moment later; a step told twice would
+                // be heard twice.
+                const heard = [];
+                await waitUntil(`${what}: the live region to be told`, async () => {
+                    heard.push(...await reader.heard());
+                    return heard.length;
+                }, {timeout: 5_000}).catch(() => {});
+                await sleep(300);
+                heard.push(...await reader.heard());
+                told.push([what, said, heard]);
+                // Tab from a circle that a screen reader pressed goes on along Qt's chain, from
+                // the button that has Qt's focus.
+                if (control[1] === 'grün') {
+                    await focusIsOn(reader, 'the focus after pressing grün',
+                                    as(expected.pressFocuses ? control : TAB_ORDER.at(-1)));
+                    await browser.key('Tab');
+                    await focusIsOn(reader, 'Tab after pressing grün', as(TAB_ORDER[0]));
+                }
+            }
+            for (const [what, said, heard] of told) {
+                const atomic = heard.some((added) => added.atomic) ?
+                    ' (the live region is to be read whole: it is aria-atomic)' : '';
+                check(isDeepStrictEqual(heard.map(spoken), [said]),
+                      `${what}: a screen reader is told ${JSON.stringify(heard.map(spoken))}, ` +
+                      `not once ${JSON.stringify(said)}${atomic}`);
+            }
+        },
+    },
+    {
+        // What only Chromium's DevTools tell of the page's elements: where they lie, on
+        // phones too, how keys and the focus move between them and Qt, and paste.
+        name: 'accessibility-devtools',
         needs: ['devtools'],
         async run({site, open}) {
             const browser = await open();
             const window = new Window(browser);
             await window.open(site.url);
-            const reader = await ScreenReader.start(window);
-            const [found, children] = await reader.tree();
-            check(isDeepStrictEqual(found.slice(0, 3), AX_WINDOW.slice(0, 3)),
-                  `the window is ${JSON.stringify(found.slice(0, 3))}`);
-            for (let i = 0; i < Math.max(children.length, CONTROLS.length); ++i) {
-                const got = children[i] && children[i].slice(0, 3);
-                const wanted = CONTROLS[i] && CONTROLS[i].slice(0, 3);
-                check(isDeepStrictEqual(got, wanted),
-                      `found ${JSON.stringify(got)}, expected ${JSON.stringify(wanted)}`);
-            }
-            await reader.boxesLieOnControls('1024x768');
+            const reader = await browser.screenReader();
+            const [found, atStart] = await reader.tree(WINDOW_NAME);
+            await boxesLieOnControls(reader, window, '1024x768');
 
             // Every change of the live region's text, as a screen reader hears it.
             // Each message is added as an element of its own, which screen readers read also
             // when it says the same again; the region keeps only the last few.
-            await reader.onElement(findNode(children, 'status', '')[3], `function () {
+            await reader.onElement(findNode(atStart, 'status', '')[3], `function () {
                 window.heard = [];
                 window.liveMessages = () => this.childElementCount;
                 new MutationObserver((records) => {
@@ -709,17 +810,10 @@ export const CASES = [
                     }
                 }).observe(this, {childList: true, characterData: true, subtree: true});
             }`);
-            const state = async () => {
-                const now = await reader.children();
-                const checked = now.filter(([role, , properties]) =>
-                    role === 'checkbox' && properties.checked === 'true').map((child) => child[1]);
-                return [checked.sort(), findNode(now, 'textbox', 'Mischfarbe')[2].value,
-                        findNode(now, 'status', '')[2].text];
-            };
             const stepGives = async (what, checked, value, said) => {
                 const wanted = [[...checked].sort(), value, said];
-                await waitUntil(`${what}: ${said}`,
-                                async () => isDeepStrictEqual(await state(), wanted),
+                await waitUntil(`${what}: ${said}`, async () => isDeepStrictEqual(
+                    await lessonState(reader, SCREEN_READERS.chromium.roles), wanted),
                                 {timeout: 10_000});
                 // A step pressed twice would be told twice.
                 await sleep(300);
@@ -727,39 +821,32 @@ export const CASES = [
                 check(isDeepStrictEqual(heard, [said]),
                       `${what}: the live region said ${JSON.stringify(heard)}, not once ${said}`);
             };
+            const children = async () => (await reader.tree(WINDOW_NAME))[1];
+            const focusOn = (what, control) => focusIsOn(reader, what, control);
 
-            // A screen reader's default action is a click on the element.
-            const captionBox = await reader.box(findNode(children, 'text', 'rot')[3]);
-            for (const [[role, name], checked, value, said] of LESSON) {
-                const now = await reader.children();
-                await reader.onElement(findNode(now, role, name)[3], 'function () { this.click(); }');
-                await stepGives(`activating ${role} ${name}`, checked, value, said);
-                if (name === 'rot') {
-                    const [x, y, width, height] = await reader.box(
-                        findNode(await reader.children(), 'text', 'geklickt')[3]);
-                    check(x === captionBox[0] && y === captionBox[1] && width > captionBox[2],
-                          `the caption under rot, now 'geklickt', lies at ${[x, y, width, height]};` +
-                          ` at start ${captionBox}`);
-                }
-            }
+            // The caption under a circle that is pressed reads 'geklickt', where it read the
+            // circle's name: its element lies where it was, as wide as its new text.
+            const captionBox = await box(reader, window, findNode(atStart, 'text', 'rot')[3]);
+            await reader.act(WINDOW_NAME, ['checkbox', 'rot'], 'click');
+            await stepGives('a click on rot', ['rot'], '-', 'rot geklickt');
+            const [x, y, width, height] = await box(
+                reader, window, findNode(await children(), 'text', 'geklickt')[3]);
+            check(x === captionBox[0] && y === captionBox[1] && width > captionBox[2],
+                  `the caption under rot, now 'geklickt', lies at ${[x, y, width, height]};` +
+                  ` at start ${captionBox}`);
+            await reader.act(WINDOW_NAME, ['button', 'Zurücksetzen'], 'click');
+            await stepGives('a click on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
 
-            const focusIsOn = (what, control) => waitUntil(
-                what, async () => isDeepStrictEqual(await reader.focused(), [control]),
-                {timeout: 5_000});
-            // The page's focus follows Qt's along Tab and Shift+Tab, and a press on a control.
-            for (const control of TAB_ORDER) {
-                await browser.key('Tab');
-                await focusIsOn(`Tab to ${control}`, control);
-            }
+            // The page's focus follows Qt's along Shift+Tab, and a press on a control.
             await browser.key('Tab', {shift: true});
-            await focusIsOn('Shift+Tab to Zurücksetzen', ['button', 'Zurücksetzen']);
+            await focusOn('Shift+Tab to Zurücksetzen', ['button', 'Zurücksetzen']);
             await window.press(FIELD);
-            await focusIsOn('a press on the field to focus it in the page',
-                            ['textbox', 'Mischfarbe']);
+            await focusOn('a press on the field to focus it in the page',
+                          ['textbox', 'Mischfarbe']);
             // A press where no control takes it leaves Qt's focus, and the page's, where it was.
             await window.press([440, 330]);
             await sleep(300);
-            const afterCorner = await reader.focused();
+            const afterCorner = await reader.focused(WINDOW_NAME);
             check(isDeepStrictEqual(afterCorner, [['textbox', 'Mischfarbe']]),
                   `after a press on the window's corner the page's focus is on ${afterCorner}`);
 
@@ -774,9 +861,9 @@ export const CASES = [
             await stepGives('Enter on Mischfarbe bestimmen', ['rot', 'grün'], 'gelb',
                             'Mischfarbe: gelb');
             // Focus on an element, as a screen reader moves it, moves Qt's focus there.
-            await reader.onElement(findNode(await reader.children(), 'button', 'Zurücksetzen')[3],
+            await reader.onElement(findNode(await children(), 'button', 'Zurücksetzen')[3],
                                    'function () { this.focus(); }');
-            await focusIsOn('Zurücksetzen to have the focus', ['button', 'Zurücksetzen']);
+            await focusOn('Zurücksetzen to have the focus', ['button', 'Zurücksetzen']);
             await browser.key('Space');
             await stepGives('Space on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
             // A circle's element with the page's focus, as a screen reader puts it there, takes
@@ -784,15 +871,15 @@ export const CASES = [
             // Qt's focus, which keeps it.
             for (const [key, colour, checked] of [['Enter', 'rot', ['rot']],
                                                   ['Space', 'grün', ['rot', 'grün']]]) {
-                await reader.onElement(findNode(await reader.children(), 'checkbox', colour)[3],
+                await reader.onElement(findNode(await children(), 'checkbox', colour)[3],
                                        'function () { this.focus(); }');
-                await focusIsOn(`the page's focus to be on ${colour}`, ['checkbox', colour]);
+                await focusOn(`the page's focus to be on ${colour}`, ['checkbox', colour]);
                 await browser.key(key);
                 await stepGives(`${key} on ${colour}`, checked, '-', `${colour} geklickt`);
             }
             await browser.key('Tab');
-            await focusIsOn('Tab from a circle to go on from Zurücksetzen, where Qt had the focus',
-                            ['button', 'Mischfarbe bestimmen']);
+            await focusOn('Tab from a circle to go on from Zurücksetzen, where Qt had the focus',
+                          ['button', 'Mischfarbe bestimmen']);
             // The same message again is told again; the region keeps only the last few.
             for (let time = 0; time < 2; ++time) {
                 await browser.key('Enter');
@@ -807,10 +894,10 @@ export const CASES = [
             // Tab from elsewhere in the page, here a press on its top left corner, comes back to
             // the control with Qt's focus.
             await browser.click(5, 5);
-            const outside = await reader.focused();
+            const outside = await reader.focused(WINDOW_NAME);
             check(!outside.length, `a press outside the window left the focus on ${outside}`);
             await browser.key('Tab');
-            await focusIsOn('Tab into the window to reach Zurücksetzen', ['button', 'Zurücksetzen']);
+            await focusOn('Tab into the window to reach Zurücksetzen', ['button', 'Zurücksetzen']);
 
             // Nothing of it shows, not even the focus: the page looks the same without it.
             // (Last, since the focused element loses the focus when it is hidden.)
@@ -829,7 +916,7 @@ export const CASES = [
                 await small.open(site.url);
                 const [, , shownWidth] = await small.rect();
                 check(shownWidth < WINDOW[0], `${width}x${height}: the window is not drawn smaller`);
-                await (await ScreenReader.start(small)).boxesLieOnControls(`${width}x${height}`);
+                await boxesLieOnControls(await phone.screenReader(), small, `${width}x${height}`);
             }
             await phone.close();
 
@@ -841,11 +928,11 @@ export const CASES = [
             try {
                 const narrow = new Window(await open({width: 520, height: 700}));
                 await narrow.open(site.url);
-                const narrowReader = await ScreenReader.start(narrow);
-                await narrowReader.boxesLieOnControls('520x700');
+                const narrowReader = await narrow.browser.screenReader();
+                await boxesLieOnControls(narrowReader, narrow, '520x700');
                 await narrow.press(FIELD);
-                const field = async () => findNode(await narrowReader.children(), 'textbox',
-                                                   'Mischfarbe')[2];
+                const field = async () => findNode((await narrowReader.tree(WINDOW_NAME))[1],
+                                                   'textbox', 'Mischfarbe')[2];
                 await waitUntil('the field to have the focus', async () => (await field()).focused,
                                 {timeout: 5_000});
                 // Only a page with the focus may write to the clipboard.

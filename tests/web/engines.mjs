@@ -5,6 +5,11 @@
 // MiniBrowser under WebKitWebDriver (through selenium-webdriver). Each browser gets a profile
 // and a home of its own, and Firefox and WebKit a private X server; everything started here is
 // ended by its own handle.
+//
+// A session opened with {accessibility: true} also tells screen readers about the page, and
+// its screenReader() reads the page as they find it (screenreaders.mjs): Chromium's through
+// DevTools, Firefox's and WebKit's on the Linux accessibility bus (AT-SPI), which they feed
+// only with their bridge on, in a real window, on a D-Bus session bus of their own.
 
 import {execFile, spawn} from 'node:child_process';
 import fs from 'node:fs';
@@ -17,7 +22,8 @@ import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
 import {Builder, Button, Key, Origin} from 'selenium-webdriver';
 
-import {sleep, waitUntil} from './checks.mjs';
+import {check, sleep, waitUntil} from './checks.mjs';
+import {AtspiReader, DevToolsReader} from './screenreaders.mjs';
 
 const run = promisify(execFile);
 
@@ -60,6 +66,72 @@ class XServer {
     }
 }
 
+// The processes that descend from a process, from /proc, children before their children.
+function descendants(pid) {
+    const children = new Map();
+    for (const entry of fs.readdirSync('/proc')) {
+        if (!/^\d+$/.test(entry))
+            continue;
+        let stat;
+        try {
+            stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+        } catch (error) {
+            continue;  // gone meanwhile
+        }
+        // pid (name) state ppid ...: the name may hold spaces and brackets itself.
+        const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+        children.set(parent, [...(children.get(parent) || []), Number(entry)]);
+    }
+    const found = [];
+    for (let queue = [pid]; queue.length;) {
+        const next = children.get(queue.shift()) || [];
+        found.push(...next);
+        queue.push(...next);
+    }
+    return found;
+}
+
+// A D-Bus session bus for one browser, on which the accessibility bus starts when the browser
+// first asks for it (at-spi-bus-launcher, which starts the accessibility bus's own dbus-daemon,
+// which starts AT-SPI's registry). Whatever the bus started runs below it, and ends with it.
+class SessionBus {
+    async start(env) {
+        this.process = spawn('dbus-daemon', ['--session', '--nofork', '--nopidfile',
+                                             '--print-address=3'],
+                             {env, stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+        this.address = await new Promise((done, fail) => {
+            this.process.once('error', fail);
+            this.process.once('exit', (code) => fail(new Error(`dbus-daemon ended with ${code}`)));
+            this.process.stdio[3].once('data', (data) => done(String(data).trim()));
+        });
+        return this;
+    }
+
+    // The services first, each by its pid: the bus launcher ends the accessibility bus it
+    // started only while the session bus is there.
+    async stop() {
+        if (!this.process || this.process.exitCode !== null || this.process.signalCode !== null)
+            return;
+        const services = descendants(this.process.pid);
+        const alive = (pid) => {
+            try {
+                process.kill(pid, 0);
+                return true;
+            } catch (error) {
+                return false;
+            }
+        };
+        for (const signal of ['SIGTERM', 'SIGKILL']) {
+            for (const pid of services.filter(alive))
+                process.kill(pid, signal);
+            const deadline = Date.now() + 5_000;
+            while (services.some(alive) && Date.now() < deadline)
+                await sleep(50);
+        }
+        await ended(this.process);
+    }
+}
+
 // Ends a process group started here (a driver, its browser and the browser's own processes,
 // which outlive the browser for a while), and waits until all of it has gone.
 async function groupEnded(child) {
@@ -96,9 +168,10 @@ async function ended(child) {
 
 // The engine's part of a browser session; the cases use only these methods.
 class Session {
-    constructor(site, {width = 1024, height = 768, ratio = 1, touch = false, webgl = true} = {}) {
+    constructor(site, {width = 1024, height = 768, ratio = 1, touch = false, webgl = true,
+                       accessibility = false} = {}) {
         this.site = site;
-        this.options = {width, height, ratio, touch, webgl};
+        this.options = {width, height, ratio, touch, webgl, accessibility};
         this.home = scratch(`${this.constructor.engine}-home`);
         this.env = {...process.env, HOME: this.home, XDG_CONFIG_HOME: `${this.home}/.config`,
                     XDG_CACHE_HOME: `${this.home}/.cache`, XDG_DATA_HOME: `${this.home}/.local`,
@@ -106,9 +179,36 @@ class Session {
         this.problems = [];
     }
 
+    // For a session that tells screen readers about the page, on the private X server: a
+    // session bus of its own, the environment that switches on GTK's bridge to the
+    // accessibility bus (and so Firefox's and WebKit's), and settings that stay in memory.
+    async startAccessibilityBus() {
+        const runtime = `${this.home}/.runtime`;
+        fs.mkdirSync(runtime, {mode: 0o700});
+        const {NO_AT_BRIDGE, ...env} = this.env;
+        this.env = {...env, DISPLAY: this.x.display, XDG_RUNTIME_DIR: runtime,
+                    GNOME_ACCESSIBILITY: '1', GSETTINGS_BACKEND: 'memory'};
+        this.bus = await new SessionBus().start(this.env);
+        this.env.DBUS_SESSION_BUS_ADDRESS = this.bus.address;
+    }
+
+    // The page as a screen reader finds it on the accessibility bus.
+    async screenReader() {
+        check(this.bus, 'the session was not opened for screen readers');
+        this.reader = this.reader || await new AtspiReader(this).start();
+        return this.reader;
+    }
+
     async close() {
-        // A browser's last processes may still be writing their caches as they go.
-        fs.rmSync(this.home, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+        try {
+            if (this.reader)
+                await this.reader.stop();
+            if (this.bus)
+                await this.bus.stop();
+        } finally {
+            // A browser's last processes may still be writing their caches as they go.
+            fs.rmSync(this.home, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+        }
     }
 
     // What the page wrote to the console, and what it threw or left rejected unhandled.
@@ -232,6 +332,12 @@ class Chromium extends PuppeteerSession {
     async devtools() {
         return this.page.createCDPSession();
     }
+
+    // The page as a screen reader finds it, in Chromium's accessibility tree, which DevTools
+    // reads whether or not a screen reader is there.
+    async screenReader() {
+        return DevToolsReader.start(this);
+    }
 }
 
 class Firefox extends PuppeteerSession {
@@ -243,13 +349,20 @@ class Firefox extends PuppeteerSession {
     async open() {
         // Headless Firefox draws WebGL only where it has an X display to ask for GL.
         this.x = await new XServer().start();
+        if (this.options.accessibility)
+            await this.startAccessibilityBus();
         return super.open();
     }
 
     launchOptions() {
         return {
             browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
-            headless: true, userDataDir: `${this.home}/profile`,
+            // Headless Firefox tells the accessibility bus nothing: for screen readers it
+            // opens a window on its X server. There it starts on a page of its own rather than
+            // on a blank one, for which it would put the focus in its address bar, and the page
+            // loaded next keeps the focus in the tab, as after a learner typed its address.
+            headless: !this.options.accessibility, userDataDir: `${this.home}/profile`,
+            args: this.options.accessibility ? ['data:text/html,<title>Lumikra</title>'] : [],
             env: {...this.env, DISPLAY: this.x.display}, defaultViewport: null, timeout: 60_000,
             // Firefox lets a page read the clipboard only within a short while of a user's
             // gesture, which a busy machine can outlast between the copy and the read; its own
@@ -301,6 +414,8 @@ class WebKit extends Session {
 
     async open() {
         this.x = await new XServer().start();
+        if (this.options.accessibility)
+            await this.startAccessibilityBus();
         this.site.runBeforePage(CONSOLE_PROBE);
         const port = await freePort();
         // In a process group of its own, which the browser's processes join.
@@ -340,9 +455,12 @@ class WebKit extends Session {
                 await Promise.race([this.driver.quit(), sleep(10_000)]);
         } finally {
             await groupEnded(this.driverProcess);
-            if (this.x)
-                await this.x.stop();
-            await super.close();
+            try {
+                await super.close();
+            } finally {
+                if (this.x)
+                    await this.x.stop();
+            }
         }
     }
 

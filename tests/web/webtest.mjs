@@ -43,10 +43,12 @@ function summary(folder) {
     });
     console.log('The page, case by case, in each engine:');
     let last = '';
+    const width = Math.max(...CASES.map((c) => c.name.length));
     for (const file of outcomes) {
         const [name, engine] = file.split('.');
         const outcome = fs.readFileSync(path.join(folder, file), 'utf8').trim();
-        console.log(`  ${(name === last ? '' : name).padEnd(12)} ${engine.padEnd(9)} ${outcome}`);
+        const shown = (name === last ? '' : name).padEnd(width);
+        console.log(`  ${shown} ${engine.padEnd(9)} ${outcome}`);
         last = name;
     }
 }
