@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The page's cases, one table for every engine: the page used as a learner uses it, with the
-// mouse, the keyboard and a touch screen, on a phone, online and offline, and as an app.
+// mouse, the keyboard and a touch screen, on a phone, online and offline, as an app, and from
+// nginx.
 // Each case gets the site and open(options), which starts a browser of the engine under test;
-// `needs` names what the engine's driver must be able to do (see engines.mjs).
+// `needs` names what the engine's driver must be able to do (see engines.mjs), and `server`
+// what serves the site: the test's own (site.mjs) or nginx (nginx.mjs).
 
 import {isDeepStrictEqual} from 'node:util';
 
@@ -848,4 +850,32 @@ export const CASES = [
             }
         },
     },
+    {
+        // The page from nginx, configured as the read-mes tell a school (nginx.mjs): the window
+        // and a mix, the program sent as a stored copy in an encoding the browser takes, and
+        // offline after the first visit. The headers themselves are checked by headers.mjs.
+        name: 'nginx',
+        server: 'nginx',
+        needs: ['console'],
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            await window.hasItsOwnSize();
+            let text = await window.mixed(['rot', 'grün'], 'click');
+            check(text === 'gelb', `rot + grün: ${JSON.stringify(text)}`);
+            await controlledByServiceWorker(browser);
+            const failed = site.requests.filter((r) => r.status >= 400);
+            check(!failed.length, `failed requests: ${JSON.stringify(failed)}`);
+            const program = site.requests.find((r) => r.path.endsWith('/plumikra.wasm'));
+            check(program && ['br', 'gzip'].includes(program.encoding),
+                  `plumikra.wasm was sent ${program ? program.encoding || 'as it is' : 'never'}`);
+            await goOffline(browser, site);
+            await browser.reload();
+            await window.shown();
+            text = await window.mixed(['blau', 'gelb'], 'click');
+            check(text === 'weiß', `offline, blau + gelb: ${JSON.stringify(text)}`);
+        },
+    },
+
 ];
