@@ -142,6 +142,14 @@ class PuppeteerSession extends Session {
         return this.page.evaluate(expression, ...args);
     }
 
+    // In the page's first frame.
+    async evaluateInFrame(expression, ...args) {
+        const frame = this.page.mainFrame().childFrames()[0];
+        if (!frame)
+            throw new Error('the page has no frame');
+        return frame.evaluate(expression, ...args);
+    }
+
     async screenshot() {
         const width = await this.evaluate(() => innerWidth);
         return new Picture(await this.page.screenshot({type: 'png'}), width);
@@ -325,8 +333,28 @@ class WebKit extends Session {
         }
     }
 
+    // The page's record, and each of its frames'.
     async consoleProblems() {
-        return this.evaluate(() => JSON.parse(sessionStorage.getItem('lumikraProblems') || '[]'));
+        const record = () => this.evaluate(
+            () => JSON.parse(sessionStorage.getItem('lumikraProblems') || '[]'));
+        const problems = await record();
+        const frames = await this.evaluate(() => frames.length);
+        for (let i = 0; i < frames; ++i)
+            problems.push(...await this.inFrame(i, record));
+        return problems;
+    }
+
+    async inFrame(index, run) {
+        await this.driver.switchTo().frame(index);
+        try {
+            return await run();
+        } finally {
+            await this.driver.switchTo().defaultContent();
+        }
+    }
+
+    async evaluateInFrame(expression, ...args) {
+        return this.inFrame(0, () => this.evaluate(expression, ...args));
     }
 
     async goto(url) {
