@@ -8,27 +8,34 @@
 # worker ask for the plain names; the server picks the encoding.
 file(MAKE_DIRECTORY ${SITE})
 
-# Writes the compressed copies of FILE where they are missing or FILE has CHANGED (brotli takes
-# seconds on the program). A copy that is no smaller than FILE (a PNG, say) is left out, so
-# that a server sends FILE itself.
+# Writes the compressed copies of FILE where FILE has CHANGED, or either copy is missing or
+# older than FILE (brotli takes seconds on the program): a copy is never older than its file,
+# and servers such as nginx send a copy without looking at its file. Each is written under a
+# name of its own and renamed, so that a build cut short leaves no part of a copy under a
+# copy's name. The two come as a pair, so that a server names the same "Vary" for every answer
+# of a file; where they would save less than a twentieth of FILE (a PNG, say), neither is kept
+# and a server sends FILE itself.
 function(precompress file changed)
-    foreach(suffix gz br)
-        set(packed ${file}.${suffix})
-        if(EXISTS ${packed} AND NOT changed)
-            continue()
-        endif()
-        if(suffix STREQUAL gz)
-            execute_process(COMMAND gzip -9 -n -c ${file} OUTPUT_FILE ${packed}
-                            COMMAND_ERROR_IS_FATAL ANY)
-        else()
-            execute_process(COMMAND brotli -q 11 -f -o ${packed} ${file} COMMAND_ERROR_IS_FATAL ANY)
-        endif()
-        file(SIZE ${file} size)
-        file(SIZE ${packed} packed_size)
-        if(packed_size GREATER_EQUAL size)
-            file(REMOVE ${packed})
-        endif()
-    endforeach()
+    set(gz ${file}.gz)
+    set(br ${file}.br)
+    if(NOT changed AND EXISTS ${gz} AND EXISTS ${br} AND NOT ${file} IS_NEWER_THAN ${gz}
+       AND NOT ${file} IS_NEWER_THAN ${br})
+        return()
+    endif()
+    execute_process(COMMAND gzip -9 -n -c ${file} OUTPUT_FILE ${gz}.new COMMAND_ERROR_IS_FATAL ANY)
+    # brotli gives the copy its file's permissions and time; the time is made the copy's own.
+    execute_process(COMMAND brotli -q 11 -f -o ${br}.new ${file} COMMAND_ERROR_IS_FATAL ANY)
+    file(TOUCH_NOCREATE ${br}.new)
+    file(SIZE ${file} size)
+    file(SIZE ${gz}.new gz_size)
+    file(SIZE ${br}.new br_size)
+    math(EXPR worth "${size} - ${size} / 20")
+    if(gz_size GREATER worth OR br_size GREATER worth)
+        file(REMOVE ${gz}.new ${br}.new ${gz} ${br})
+    else()
+        file(RENAME ${gz}.new ${gz})
+        file(RENAME ${br}.new ${br})
+    endif()
 endfunction()
 
 set(web ${SOURCE_DIR}/resources/web)

@@ -28,8 +28,9 @@ add_custom_command(
     VERBATIM)
 add_custom_target(web_site ALL DEPENDS ${LUMIKRA_WEB_SITE}/sw.js)
 
-# lumikra-<version>-web.zip: the page, ready for any static web server, with the licences and a
-# read-me that says how to host it.
+# lumikra-<version>-web.zip: the page, ready for any static web server, with the licences, a
+# read-me that says how to host it and embed it, and the configuration for nginx.
 install(DIRECTORY ${LUMIKRA_WEB_SITE}/ DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/web/README.txt DESTINATION .)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/web/README.txt
+              ${CMAKE_SOURCE_DIR}/resources/web/nginx-lumikra.conf DESTINATION .)

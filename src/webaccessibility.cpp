@@ -3,10 +3,12 @@
 #include "webaccessibility.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
+#include <private/qapplication_p.h>
 #include <private/qguiapplication_p.h>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -31,6 +33,9 @@ void lumikra_page_close();
 // accessible id.
 EMSCRIPTEN_KEEPALIVE void lumikra_page_activated(QAccessible::Id id);
 EMSCRIPTEN_KEEPALIVE void lumikra_page_focused(QAccessible::Id id);
+// Whether Tab (forward) or Shift+Tab would go round from one end of the window's focus chain
+// to the other, which the page lets the browser take instead where the window is in a frame.
+EMSCRIPTEN_KEEPALIVE int lumikra_page_tab_leaves(int forward);
 }
 
 namespace {
@@ -226,6 +231,17 @@ void lumikra_page_focused(QAccessible::Id id)
     if (actions && !iface->state().focused &&
         actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()))
         actions->doAction(QAccessibleActionInterface::setFocusAction());
+}
+
+int lumikra_page_tab_leaves(int forward)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return 0;
+    // Qt's own choice of the next control, which Tab would make.
+    bool wraps = false;
+    QApplicationPrivate::focusNextPrevChild_helper(focus->window(), forward != 0, &wraps);
+    return wraps ? 1 : 0;
 }
 
 void mirrorAccessibilityInPage()

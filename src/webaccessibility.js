@@ -15,6 +15,11 @@
 // The circles never take Qt's focus, but a screen reader puts the page's focus on their
 // elements to reach them (a check box it cannot focus, it does not find). There Enter and
 // Space press that circle, as a check box's keys do, instead of Qt's focused button.
+//
+// Tab goes round Qt's focus chain, as on the desktop. In a frame, though (a learning platform's
+// page), the page around goes on after the window: there Tab from the chain's last control and
+// Shift+Tab from its first are left to the browser, which moves the focus out of the frame to
+// the platform's next or previous element, so that the window is no trap for the keyboard.
 
 mergeInto(LibraryManager.library, {
     $LumikraPage: {
@@ -38,6 +43,15 @@ mergeInto(LibraryManager.library, {
             return event.target !== LumikraPage.current && event.target !== LumikraPage.root &&
                    LumikraPage.idOf(event.target) !== 0 && !event.altKey && !event.ctrlKey &&
                    !event.metaKey && (event.key === 'Enter' || event.key === ' ');
+        },
+
+        // Taken on its way to the canvas or an element, so that neither Qt nor the hand-on
+        // below sees it, and left undone for the browser to do.
+        leaveFrame: function (event) {
+            if (window.self !== window.top && event.key === 'Tab' && !event.altKey &&
+                !event.ctrlKey && !event.metaKey &&
+                _lumikra_page_tab_leaves(event.shiftKey ? 0 : 1) !== 0)
+                event.stopPropagation();
         },
 
         handOnKey: function (event) {
@@ -108,6 +122,7 @@ mergeInto(LibraryManager.library, {
         page.live.setAttribute('aria-atomic', 'false');
         page.live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden';
         page.root.appendChild(page.live);
+        page.container.addEventListener('keydown', page.leaveFrame, true);
         page.root.addEventListener('keydown', page.handOnKey);
         page.root.addEventListener('keyup', page.handOnKey);
         page.root.addEventListener('click', page.activate);
@@ -115,6 +130,10 @@ mergeInto(LibraryManager.library, {
         page.root.addEventListener('beforeinput', page.keepUnedited);
         page.root.addEventListener('drop', page.keepUnedited);
         page.canvas.addEventListener('focus', page.backToControl);
+        // Qt makes the canvas editable, which puts it in the page's tab order after the
+        // elements: Tab out of the window would land on it and come back. A press still focuses
+        // it.
+        page.canvas.tabIndex = -1;
         // The elements say all that the canvas shows. Hidden while it has the focus, it would
         // be shown again by the browser, with a warning in the console: the focus leaves it
         // first, and goes to the element of Qt's focus as the elements are made.
@@ -194,7 +213,9 @@ mergeInto(LibraryManager.library, {
     lumikra_page_close: function () {
         const page = LumikraPage;
         page.canvas.removeEventListener('focus', page.backToControl);
+        page.container.removeEventListener('keydown', page.leaveFrame, true);
         page.canvas.removeAttribute('aria-hidden');
+        page.canvas.removeAttribute('tabindex');
         page.root.remove();
         page.elements.clear();
         page.current = null;

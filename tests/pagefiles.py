@@ -7,7 +7,9 @@ Usage: pagefiles.py CASE SITE [FONT]
                   character a learner sees or types, keeps the licence and drops the reserved
                   font names, as the SIL Open Font License asks of a modified font
   precompressed   each FILE.gz and FILE.br in SITE holds exactly FILE, so that a server that
-                  sends them sends this build, and every file the page loads has them
+                  sends them sends this build; none is older than FILE, which is how a server's
+                  keeper finds a stale copy; they can be read as FILE can; they come in pairs;
+                  and every file the page loads has them
 """
 
 import gzip
@@ -87,6 +89,14 @@ def case_precompressed(site):
             fail(f"{packed.name} does not hold this build's {plain.name}")
         if packed.stat().st_size >= len(data):
             fail(f"{packed.name} is no smaller than {plain.name}")
+        if packed.stat().st_mtime_ns < plain.stat().st_mtime_ns:
+            fail(f"{packed.name} is older than {plain.name}")
+        # A server's workers run as a user of their own, and read what they may read of FILE.
+        if plain.stat().st_mode & 0o444 & ~packed.stat().st_mode:
+            fail(f"{packed.name} may not be read by all who may read {plain.name}")
+        other = plain.with_name(plain.name + (".br" if packed.suffix == ".gz" else ".gz"))
+        if not other.is_file():
+            fail(f"{packed.name} has no {other.name} beside it")
     # The service worker keeps the plain names; the server picks the encoding.
     listed = re.search(r"const files = \[(.*?)\];", (site / "sw.js").read_text()).group(1)
     if ".gz'" in listed or ".br'" in listed:

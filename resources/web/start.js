@@ -57,7 +57,8 @@
 
     // How much smaller the window must be drawn to fit the page whole: on a phone, less than 1;
     // on tablets and desktops, 1. A phone is turned often, and the program keeps its scale
-    // while it runs, so where the pointer is a finger the window fits either way round.
+    // while it runs, so where the pointer is a finger the window fits either way round; not in
+    // a frame (a learning platform's page), whose size does not turn with the device.
     function fittingScale() {
         const padding = getComputedStyle(screen.parentElement);
         const room = (width, height) => Math.min(
@@ -68,22 +69,25 @@
         // The layout viewport: a phone's browser may have zoomed out to show the window whole.
         const {clientWidth, clientHeight} = document.documentElement;
         let scale = Math.min(1, room(clientWidth, clientHeight));
-        if (matchMedia('(pointer: coarse)').matches)
+        if (matchMedia('(pointer: coarse)').matches && window.self === window.top)
             scale = Math.min(scale, room(clientHeight, clientWidth));
         return scale;
     }
 
     // WebKitGTK names the key of Shift+Tab "Unidentified" and only its code "Tab"; Qt goes by the
-    // name and would take it for the letter U. The program gets the key under its own name.
+    // name and would take it for the letter U. The program gets the key under its own name, and
+    // the browser does with the key what it would have done where the program leaves it alone
+    // (in a frame, Shift+Tab from the window's first control leaves the frame).
     function nameTheTabKey(event) {
         if (event.key !== 'Unidentified' || event.code !== 'Tab')
             return;
         event.stopImmediatePropagation();
-        event.preventDefault();
-        event.target.dispatchEvent(new KeyboardEvent(event.type, {
+        const named = new KeyboardEvent(event.type, {
             key: 'Tab', code: 'Tab', location: event.location, repeat: event.repeat,
             shiftKey: event.shiftKey, ctrlKey: event.ctrlKey, altKey: event.altKey,
-            metaKey: event.metaKey, bubbles: true, cancelable: true, composed: true}));
+            metaKey: event.metaKey, bubbles: true, cancelable: true, composed: true});
+        if (!event.target.dispatchEvent(named))
+            event.preventDefault();
     }
 
     // Qt asks the browser about the clipboard's permissions as it starts, and never looks at the

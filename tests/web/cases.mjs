@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The page's cases, one table for every engine: the page used as a learner uses it, with the
-// mouse, the keyboard and a touch screen, on a phone, online and offline, and as an app.
+// mouse, the keyboard and a touch screen, on a phone, online and offline, as an app, from
+// nginx and in a learning platform's frame.
 // Each case gets the site and open(options), which starts a browser of the engine under test;
-// `needs` names what the engine's driver must be able to do (see engines.mjs).
+// `needs` names what the engine's driver must be able to do (see engines.mjs), and `server`
+// what serves the site: the test's own (site.mjs) or nginx (nginx.mjs).
 
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {isDeepStrictEqual} from 'node:util';
 
 import {check, Failure, sleep, waitUntil} from './checks.mjs';
 import {findNode} from './screenreaders.mjs';
+import {Site} from './site.mjs';
 
 // The window's own size, and points in it: the middle of each circle and of each control.
 const WINDOW = [452, 342];
@@ -41,15 +48,26 @@ class Window {
         this.browser = browser;
     }
 
-    // Its area in the page, in CSS pixels: x, y, width, height; null when it is not shown.
-    rect() {
-        return this.browser.evaluate(() => {
+    // Runs in the page that holds the window.
+    evaluate(expression, ...args) {
+        return this.browser.evaluate(expression, ...args);
+    }
+
+    // Its area in the page that holds it, in CSS pixels: x, y, width, height; null when it is
+    // not shown.
+    localRect() {
+        return this.evaluate(() => {
             const screen = document.getElementById('screen');
             if (!screen || screen.hidden)
                 return null;
             const r = screen.getBoundingClientRect();
             return [r.x, r.y, r.width, r.height];
         });
+    }
+
+    // Its area in the browser's viewport, where the mouse and fingers press.
+    rect() {
+        return this.localRect();
     }
 
     // Where a point of the window lies in the page.
@@ -64,7 +82,7 @@ class Window {
     }
 
     message() {
-        return this.browser.evaluate(() => (document.getElementById('message') || {}).textContent);
+        return this.evaluate(() => (document.getElementById('message') || {}).textContent);
     }
 
     // The red circle's centre turns red with the window's first frame. The page may still be
@@ -121,8 +139,8 @@ class Window {
 
     // The whole window lies in the page's viewport, which does not scroll either way.
     async isWhole() {
-        const [x, y, width, height] = await this.rect();
-        const [viewWidth, viewHeight, scrollWidth, scrollHeight] = await this.browser.evaluate(
+        const [x, y, width, height] = await this.localRect();
+        const [viewWidth, viewHeight, scrollWidth, scrollHeight] = await this.evaluate(
             () => [innerWidth, innerHeight, document.documentElement.scrollWidth,
                    document.documentElement.scrollHeight]);
         check(x >= 0 && y >= 0 && x + width <= viewWidth && y + height <= viewHeight,
@@ -136,6 +154,134 @@ class Window {
         const [width, height] = await this.isWhole();
         check(width === WINDOW[0] && height === WINDOW[1],
               `the window is ${width}x${height}, not ${WINDOW[0]}x${WINDOW[1]}`);
+    }
+}
+
+// The window in a frame of a learning platform's page: its area in the viewport is the
+// frame's place plus the window's place in the frame, and the result is read from the field's
+// element in the page (see webaccessibility.js).
+class FramedWindow extends Window {
+    evaluate(expression, ...args) {
+        return this.browser.evaluateInFrame(expression, ...args);
+    }
+
+    // One after the other: WebKit's driver evaluates in one frame at a time.
+    async rect() {
+        const inner = await this.localRect();
+        const frame = await this.browser.evaluate(() => {
+            const frame = document.querySelector('iframe');
+            const r = frame.getBoundingClientRect();
+            return [r.x + frame.clientLeft, r.y + frame.clientTop];
+        });
+        return inner && [frame[0] + inner[0], frame[1] + inner[1], inner[2], inner[3]];
+    }
+
+    // The frame lies whole in the platform's page, the window whole and at its own size in it.
+    async hasItsOwnSize() {
+        const [x, y, width, height] = await this.browser.evaluate(() => {
+            const r = document.querySelector('iframe').getBoundingClientRect();
+            return [r.x, r.y, r.width, r.height];
+        });
+        const [viewWidth, viewHeight] = await this.browser.evaluate(() => [innerWidth,
+                                                                           innerHeight]);
+        check(x >= 0 && y >= 0 && x + width <= viewWidth && y + height <= viewHeight,
+              `the frame (${x},${y} ${width}x${height}) is not whole in ` +
+              `${viewWidth}x${viewHeight}`);
+        await super.hasItsOwnSize();
+    }
+
+    async fieldShows(text, what) {
+        await waitUntil(`${what} to give ${JSON.stringify(text)}`, () => this.evaluate(() => {
+            const field = document.querySelector('[role=textbox][aria-label=Mischfarbe]');
+            return field && field.textContent;
+        }).then((shown) => shown === text), {timeout: 10_000});
+    }
+
+    // The circles chosen, in the order of CIRCLES.
+    async hasChosen(colours, what) {
+        const wanted = Object.keys(CIRCLES).filter((colour) => colours.includes(colour));
+        await waitUntil(`${what} to choose ${wanted.join(', ') || 'nothing'}`, async () =>
+            isDeepStrictEqual(await this.evaluate(() => [...document.querySelectorAll(
+                '[role=checkbox][aria-checked=true]')].map((e) => e.getAttribute('aria-label'))),
+                              wanted), {timeout: 10_000});
+    }
+
+    async mixAndReset(chosen, how, where = '') {
+        for (const colour of chosen)
+            await this.press(CIRCLES[colour], how);
+        await this.press(MIX, how);
+        await this.fieldShows(expected(chosen), `${where}${chosen.join(' + ')}`);
+        await this.press(RESET, how);
+        await this.fieldShows('-', `${where}the reset after ${chosen.join(' + ')}`);
+    }
+
+    // The control whose element has the focus in the frame, where the frame has the page's.
+    async focused() {
+        const outer = await this.browser.evaluate(() => document.activeElement.tagName);
+        const inner = await this.evaluate(() => document.activeElement &&
+                                                document.activeElement.getAttribute('aria-label'));
+        return outer === 'IFRAME' && inner;
+    }
+}
+
+// The line the read-mes give a teacher to paste into a learning platform's page; all of its
+// copies the same.
+const here = path.dirname(fileURLToPath(import.meta.url));
+const READMES = ['../../resources/web/README.txt', '../../README.md']
+                    .map((file) => path.resolve(here, file));
+
+function iframeLine() {
+    const lines = READMES.flatMap(
+        (file) => fs.readFileSync(file, 'utf8').match(/<iframe .*<\/iframe>/g) || []);
+    check(lines.length >= READMES.length && new Set(lines).size === 1,
+          `the read-mes' iframe lines: ${JSON.stringify([...new Set(lines)])}`);
+    return lines[0];
+}
+
+// A learning platform's page on another origin, which shows the page in a frame with the
+// teacher's line: a link before the frame, and the learner's answer field after it.
+const PLATFORM = `<!DOCTYPE html>
+<html lang="de">
+<head><meta charset="utf-8"><title>Physik 7b: Licht und Farbe</title>
+<link rel="icon" href="data:,"></head>
+<body>
+<h1>Licht und Farbe</h1>
+<p><a id="before" href="#task">Aufgabe 3</a>: Welche Farbe ergeben Rot und Grün?</p>
+FRAME
+<p><label>Antwort: <input id="answer"></label></p>
+</body>
+</html>
+`;
+
+class Platform {
+    // host: the name the platform is reached by, where not the page's.
+    static async start(site, {host = '127.0.0.1'} = {}) {
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lumikra-platform-'));
+        const line = iframeLine().replace(/src="[^"]*"/, `src="${site.url}"`);
+        fs.writeFileSync(path.join(folder, 'index.html'), PLATFORM.replace('FRAME', line));
+        const platform = new Platform();
+        platform.folder = folder;
+        platform.site = await new Site(folder).start();
+        // What runs before each of the page's own scripts (in WebKit, the console's record)
+        // runs before the platform's too.
+        platform.site.scripts = site.scripts;
+        platform.url = platform.site.url.replace('127.0.0.1', host);
+        return platform;
+    }
+
+    async stop() {
+        await this.site.stop();
+        fs.rmSync(this.folder, {recursive: true, force: true});
+    }
+}
+
+// The page in the platform's frame, when a case has it.
+async function inPlatform(site, run, options) {
+    const platform = await Platform.start(site, options);
+    try {
+        await run(platform);
+    } finally {
+        await platform.stop();
     }
 }
 
@@ -943,6 +1089,195 @@ export const CASES = [
             } finally {
                 restore();
             }
+        },
+    },
+    {
+        // The page from nginx, configured as the read-mes tell a school (nginx.mjs): the window
+        // and a mix, the program sent as a stored copy in an encoding the browser takes, and
+        // offline after the first visit. The headers themselves are checked by headers.mjs.
+        name: 'nginx',
+        server: 'nginx',
+        needs: ['console'],
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            await window.hasItsOwnSize();
+            let text = await window.mixed(['rot', 'grün'], 'click');
+            check(text === 'gelb', `rot + grün: ${JSON.stringify(text)}`);
+            await controlledByServiceWorker(browser);
+            const failed = site.requests.filter((r) => r.status >= 400);
+            check(!failed.length, `failed requests: ${JSON.stringify(failed)}`);
+            const program = site.requests.find((r) => r.path.endsWith('/plumikra.wasm'));
+            check(program && ['br', 'gzip'].includes(program.encoding),
+                  `plumikra.wasm was sent ${program ? program.encoding || 'as it is' : 'never'}`);
+            await goOffline(browser, site);
+            await browser.reload();
+            await window.shown();
+            text = await window.mixed(['blau', 'gelb'], 'click');
+            check(text === 'weiß', `offline, blau + gelb: ${JSON.stringify(text)}`);
+        },
+    },
+    {
+        // The page in a frame of a learning platform's page on another origin, pasted there
+        // with the read-mes' line: whole at its own size; the mouse; once the learner has
+        // clicked into the frame, Alt+1 to Alt+6 and Enter; Tab through the window and out of
+        // the frame to the platform's next element, Shift+Tab back and out before it; the result
+        // copied into the platform's answer field; and, after the first visit, the page from
+        // the service worker while the page's own server is gone and the platform's is not.
+        name: 'frame',
+        async run({site, open}) {
+            await inPlatform(site, async (platform) => {
+                const browser = await open();
+                const window = new FramedWindow(browser);
+                await window.open(platform.url);
+                await window.hasItsOwnSize();
+                for (const chosen of [['rot', 'grün'], ['blau', 'gelb'], ['magenta']])
+                    await window.mixAndReset(chosen, 'click', 'clicked in the frame: ');
+
+                // Into the frame where no control takes the press; Qt's focus stays on
+                // Zurücksetzen, pressed last.
+                await window.press([440, 330]);
+                const chosen = [];
+                for (const step of [['1', 'rot'], ['2', 'grün'], 'Enter', ['3', 'blau'],
+                                    ['4', 'gelb'], ['5', 'magenta'], ['6', 'türkis']]) {
+                    if (step === 'Enter') {
+                        // Enter presses the button with Qt's focus: the reset.
+                        await browser.key('Enter');
+                        await window.hasChosen([], 'Enter on Zurücksetzen');
+                        chosen.length = 0;
+                        continue;
+                    }
+                    const [digit, colour] = step;
+                    await browser.key(digit, {alt: true});
+                    chosen.push(colour);
+                    await window.hasChosen(chosen, `Alt+${digit} in the frame`);
+                }
+                await window.press(RESET);
+
+                const focusIsOn = (name, what) => waitUntil(
+                    what, async () => await window.focused() === name, {timeout: 5_000});
+                const outerFocus = (id, what) => waitUntil(
+                    what, async () => id === await browser.evaluate(
+                        () => document.activeElement.id), {timeout: 5_000});
+                await window.press(MIX);
+                await window.fieldShows('ungültig', 'Mischfarbe bestimmen with nothing chosen');
+                for (const control of ['Mischfarbe', 'Close', 'Zurücksetzen']) {
+                    await browser.key('Tab');
+                    await focusIsOn(control, `Tab in the frame to reach ${control}`);
+                }
+                await browser.key('Tab');
+                await outerFocus('answer', 'Tab from Zurücksetzen to leave the frame for the ' +
+                                           "platform's answer field");
+                await browser.key('Tab', {shift: true});
+                await focusIsOn('Zurücksetzen', 'Shift+Tab from the answer field to come back ' +
+                                                'to Zurücksetzen');
+                for (const control of ['Close', 'Mischfarbe', 'Mischfarbe bestimmen']) {
+                    await browser.key('Tab', {shift: true});
+                    await focusIsOn(control, `Shift+Tab in the frame to reach ${control}`);
+                }
+                await browser.key('Tab', {shift: true});
+                await outerFocus('before', 'Shift+Tab from Mischfarbe bestimmen to leave the ' +
+                                           'frame for the link before it');
+                await browser.key('Tab');
+                await focusIsOn('Mischfarbe bestimmen', 'Tab from the link to come back to ' +
+                                                        'Mischfarbe bestimmen');
+
+                // The result, copied in the frame, pasted into the platform's answer field.
+                await window.press(CIRCLES['rot']);
+                await window.press(CIRCLES['grün']);
+                await window.press(MIX);
+                await window.fieldShows('gelb', 'rot + grün');
+                await window.press(FIELD);
+                await browser.key('c', {ctrl: true});
+                const answer = await browser.evaluate(() => {
+                    const r = document.getElementById('answer').getBoundingClientRect();
+                    return [r.x + r.width / 2, r.y + r.height / 2];
+                });
+                await browser.click(...answer);
+                await browser.key('v', {ctrl: true});
+                await waitUntil('the result pasted into the answer field', async () =>
+                    await browser.evaluate(() => document.getElementById('answer').value) ===
+                        'gelb', {timeout: 10_000});
+                await window.press(RESET);
+
+                // The service worker keeps the page for the frame too: without the page's own
+                // server, the platform's page shows it again.
+                await waitUntil('the service worker to control the page in the frame',
+                                () => window.evaluate(() => !!navigator.serviceWorker.controller));
+                await site.stop();
+                await browser.reload();
+                await window.shown();
+                await window.mixAndReset(['grün', 'blau'], 'click', "without the page's server: ");
+            });
+        },
+    },
+    {
+        // A platform on another site than the page's (here reached as localhost, the page as
+        // 127.0.0.1), as where the school's page and the platform have different domains:
+        // the service worker still keeps the page for the frame, and after a first visit the
+        // platform's page shows it without the page's own server.
+        name: 'frame-offline',
+        async run({site, open}) {
+            await inPlatform(site, async (platform) => {
+                const browser = await open();
+                const window = new FramedWindow(browser);
+                await window.open(platform.url);
+                await waitUntil('the service worker to control the page in the frame',
+                                () => window.evaluate(() => !!navigator.serviceWorker.controller));
+                await site.stop();
+                await browser.reload();
+                await window.shown();
+                await window.hasItsOwnSize();
+                await window.mixAndReset(['rot', 'türkis'], 'click',
+                                         "without the page's server: ");
+            }, {host: 'localhost'});
+        },
+    },
+    {
+        // On a tablet a finger is the pointer, and the window stays at its own size in the
+        // frame, which does not turn with the device as a phone's page does; taps reach it.
+        name: 'frame-touch',
+        needs: ['touch'],
+        async run({site, open}) {
+            await inPlatform(site, async (platform) => {
+                const browser = await open({width: 1024, height: 768, touch: true});
+                const window = new FramedWindow(browser);
+                await window.open(platform.url);
+                await window.hasItsOwnSize();
+                for (const chosen of [['rot', 'grün'], ['türkis']])
+                    await window.mixAndReset(chosen, 'tap', 'tapped in the frame: ');
+            });
+        },
+    },
+    {
+        // A screen reader meets the frame under the window's name, and the window in it.
+        name: 'frame-reader',
+        needs: ['devtools'],
+        async run({site, open}) {
+            await inPlatform(site, async (platform) => {
+                const browser = await open();
+                const window = new FramedWindow(browser);
+                await window.open(platform.url);
+                const devtools = await browser.devtools();
+                await devtools.send('Accessibility.enable');
+                const named = (nodes, role) => nodes.filter(
+                    (node) => !node.ignored && (node.role || {}).value === role)
+                    .map((node) => (node.name || {}).value);
+                const {nodes} = await devtools.send('Accessibility.getFullAXTree');
+                const frames = named(nodes, 'Iframe');
+                check(isDeepStrictEqual(frames, ['Additive Lumikra']),
+                      `the platform's page holds frames named ${JSON.stringify(frames)}`);
+                const {frameTree} = await devtools.send('Page.getFrameTree');
+                const inner = await devtools.send('Accessibility.getFullAXTree',
+                                                  {frameId: frameTree.childFrames[0].frame.id});
+                const groups = named(inner.nodes, 'group');
+                check(groups.includes('Additive Lumikra'),
+                      `the frame holds the groups ${JSON.stringify(groups)}, not the window`);
+                const circles = named(inner.nodes, 'checkbox');
+                check(isDeepStrictEqual(circles, Object.keys(CIRCLES)),
+                      `the frame holds the check boxes ${JSON.stringify(circles)}`);
+            });
         },
     },
 ];

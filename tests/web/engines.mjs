@@ -13,7 +13,6 @@
 
 import {execFile, spawn} from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import {promisify} from 'node:util';
@@ -23,6 +22,7 @@ import puppeteer from 'puppeteer-core';
 import {Builder, Button, Key, Origin} from 'selenium-webdriver';
 
 import {check, sleep, waitUntil} from './checks.mjs';
+import {canConnect, freePort, groupEnded} from './processes.mjs';
 import {AtspiReader, DevToolsReader} from './screenreaders.mjs';
 
 const run = promisify(execFile);
@@ -129,29 +129,6 @@ class SessionBus {
                 await sleep(50);
         }
         await ended(this.process);
-    }
-}
-
-// Ends a process group started here (a driver, its browser and the browser's own processes,
-// which outlive the browser for a while), and waits until all of it has gone.
-async function groupEnded(child) {
-    if (!child || !child.pid)
-        return;
-    const alive = () => {
-        try {
-            process.kill(-child.pid, 0);
-            return true;
-        } catch (error) {
-            return false;
-        }
-    };
-    for (const signal of ['SIGTERM', 'SIGKILL']) {
-        if (!alive())
-            return;
-        process.kill(-child.pid, signal);
-        const deadline = Date.now() + 10_000;
-        while (alive() && Date.now() < deadline)
-            await sleep(50);
     }
 }
 
@@ -265,6 +242,14 @@ class PuppeteerSession extends Session {
         return this.page.evaluate(expression, ...args);
     }
 
+    // In the page's first frame.
+    async evaluateInFrame(expression, ...args) {
+        const frame = this.page.mainFrame().childFrames()[0];
+        if (!frame)
+            throw new Error('the page has no frame');
+        return frame.evaluate(expression, ...args);
+    }
+
     async screenshot() {
         const width = await this.evaluate(() => innerWidth);
         return new Picture(await this.page.screenshot({type: 'png'}), width);
@@ -319,8 +304,8 @@ class Chromium extends PuppeteerSession {
         await super.open();
         // Copying and reading back what was copied, without a prompt.
         await this.browser.defaultBrowserContext().overridePermissions(
-            this.site.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
-                                               'clipboard-sanitized-write']);
+            new URL(this.site.url).origin, ['clipboard-read', 'clipboard-write',
+                                            'clipboard-sanitized-write']);
         return this;
     }
 
@@ -410,6 +395,8 @@ class WebKit extends Session {
         touch: 'WebKitWebDriver turns touch input into mouse events',
         mobile: 'WebKitWebDriver has no mobile emulation (no device pixel ratio, no touch)',
         devtools: 'only Chromium speaks the DevTools protocol',
+        console: "WebKitWebDriver hands over no console: the test reads it through a script " +
+                 'its own server puts into the page, and nginx sends the page as it is',
     };
 
     async open() {
@@ -464,8 +451,28 @@ class WebKit extends Session {
         }
     }
 
+    // The page's record, and each of its frames'.
     async consoleProblems() {
-        return this.evaluate(() => JSON.parse(sessionStorage.getItem('lumikraProblems') || '[]'));
+        const record = () => this.evaluate(
+            () => JSON.parse(sessionStorage.getItem('lumikraProblems') || '[]'));
+        const problems = await record();
+        const frames = await this.evaluate(() => frames.length);
+        for (let i = 0; i < frames; ++i)
+            problems.push(...await this.inFrame(i, record));
+        return problems;
+    }
+
+    async inFrame(index, run) {
+        await this.driver.switchTo().frame(index);
+        try {
+            return await run();
+        } finally {
+            await this.driver.switchTo().defaultContent();
+        }
+    }
+
+    async evaluateInFrame(expression, ...args) {
+        return this.inFrame(0, () => this.evaluate(expression, ...args));
     }
 
     async goto(url) {
@@ -517,28 +524,6 @@ class WebKit extends Session {
         return waitUntil('the copied text', async () => (await xsel('--output')).stdout,
                          {timeout: 10_000});
     }
-}
-
-function freePort() {
-    return new Promise((done, fail) => {
-        const server = net.createServer();
-        server.once('error', fail);
-        server.listen(0, '127.0.0.1', () => {
-            const {port} = server.address();
-            server.close(() => done(port));
-        });
-    });
-}
-
-function canConnect(port) {
-    return new Promise((done) => {
-        const socket = net.connect(port, '127.0.0.1');
-        socket.once('connect', () => {
-            socket.destroy();
-            done(true);
-        });
-        socket.once('error', () => done(false));
-    });
 }
 
 export const ENGINES = {chromium: Chromium, firefox: Firefox, webkit: WebKit};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The web zip as a teacher gets it: packed, unpacked elsewhere and served as it is, it shows
-# the whole window with every text and colour in place, and holds the licences and read-me.
+# the whole window with every text and colour in place, holds the licences, read-me and nginx
+# configuration, and nginx with that configuration sends it right.
 # Usage: package.sh BUILD_DIR ENGINE
 set -euo pipefail
 build=$1
@@ -32,12 +33,17 @@ zip=$(ls "$work"/packages/lumikra-*-web.zip)
 unzip -q "$zip" -d "$work/unpacked"
 site=$(ls -d "$work"/unpacked/lumikra-*-web)
 for file in index.html start.js sw.js plumikra.js plumikra.wasm favicon.png manifest.webmanifest \
-            icon-192.png icon-512.png apple-touch-icon.png LICENSE.txt LICENSE-fonts.txt README.txt; do
+            icon-192.png icon-512.png apple-touch-icon.png LICENSE.txt LICENSE-fonts.txt README.txt \
+            nginx-lumikra.conf; do
     [ -f "$site/$file" ] || fail "$(basename "$zip") has no $file"
 done
 grep -q "SIL Open Font License" "$site/LICENSE-fonts.txt" ||
     fail "LICENSE-fonts.txt is not the fonts' licence"
 echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
+# Unpacked, every stored copy is still its file's and no older than it, and nginx with the
+# zip's own configuration sends the folder right.
+/usr/bin/python3 "$here/../pagefiles.py" precompressed "$site" || fail "the unpacked copies are wrong"
+node "$here/headers.mjs" "$site" || fail "nginx sends the unpacked zip wrong"
 for case in page pixels; do
     node "$here/webtest.mjs" "$site" "$case" "$engine" || fail "the unpacked zip failed $case"
 done

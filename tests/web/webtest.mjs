@@ -65,7 +65,7 @@ async function runCase(folder, name, engine) {
         return SKIPPED;
     }
 
-    const {Site} = await import('./site.mjs');
+    const {Site} = await import(test.server === 'nginx' ? './nginx.mjs' : './site.mjs');
     const site = await new Site(folder).start();
     const opened = [];
     const problems = [];
