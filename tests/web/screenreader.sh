@@ -93,23 +93,26 @@ alt() {
 
 circle_is() { hear "X to $1" "$1 Kontrollkästchen $2" || give_up; }
 
-# The page loads, then the program starts in it: Ctrl+Home, to the top of the page, until the
-# window's heading is there.
+# The page loads, then the program starts in it and puts the page's focus on its button, which
+# Orca may take in while it still reads the page: Ctrl+Home, to the top of the page, and Down,
+# until the window's heading and then its picture are read.
 mark
 hear "the page loads" "Laden von Additive Lumikra abgeschlossen" 90 || give_up
 deadline=$((SECONDS + 90))
-until step ctrl+Home && hears "Ermittlung von Mischfarben" 5; do
-    [ "$SECONDS" -lt "$deadline" ] || { fail "the window's heading is never read"; give_up; }
+until step ctrl+Home && hears "Ermittlung von Mischfarben" 5 && step Down &&
+    hears "Farbmischung Bild" 5; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+        fail "the window's heading and picture are never read"
+        give_up
+    fi
 done
-echo "ok: the top of the window"
+echo "ok: the top of the window, and Down to its picture"
 # The page's own status, empty once the window is there, is no live region of its own beside
 # the window's.
 regions=$(said | grep -o Statusleiste | wc -l || true)
 [ "$regions" -le 1 ] || fail "Orca names $regions status regions: $(said)"
 
 # Down through the window from its top reads the circles with their states.
-step Down
-hear "the picture" "Farbmischung Bild" || give_up
 step Down
 hear "the instruction" "Wähle zwei Farben aus" || give_up
 step Down
