@@ -22,7 +22,7 @@ import puppeteer from 'puppeteer-core';
 import {Builder, Button, Key, Origin} from 'selenium-webdriver';
 
 import {check, sleep, waitUntil} from './checks.mjs';
-import {canConnect, freePort, groupEnded} from './processes.mjs';
+import {canConnect, descendants, ended, freePort, groupEnded} from './processes.mjs';
 import {AtspiReader, DevToolsReader} from './screenreaders.mjs';
 
 const run = promisify(execFile);
@@ -66,31 +66,6 @@ class XServer {
     }
 }
 
-// The processes that descend from a process, from /proc, children before their children.
-function descendants(pid) {
-    const children = new Map();
-    for (const entry of fs.readdirSync('/proc')) {
-        if (!/^\d+$/.test(entry))
-            continue;
-        let stat;
-        try {
-            stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-        } catch (error) {
-            continue;  // gone meanwhile
-        }
-        // pid (name) state ppid ...: the name may hold spaces and brackets itself.
-        const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-        children.set(parent, [...(children.get(parent) || []), Number(entry)]);
-    }
-    const found = [];
-    for (let queue = [pid]; queue.length;) {
-        const next = children.get(queue.shift()) || [];
-        found.push(...next);
-        queue.push(...next);
-    }
-    return found;
-}
-
 // A D-Bus session bus for one browser, on which the accessibility bus starts when the browser
 // first asks for it (at-spi-bus-launcher, which starts the accessibility bus's own dbus-daemon,
 // which starts AT-SPI's registry). Whatever the bus started runs below it, and ends with it.
@@ -130,17 +105,6 @@ class SessionBus {
         }
         await ended(this.process);
     }
-}
-
-// Ends a process started here, and waits until it has gone.
-async function ended(child) {
-    if (!child || child.exitCode !== null || child.signalCode !== null)
-        return;
-    const gone = new Promise((done) => child.once('exit', done));
-    child.kill();
-    await Promise.race([gone, sleep(10_000)]);
-    if (child.exitCode === null && child.signalCode === null)
-        child.kill('SIGKILL');
 }
 
 // The engine's part of a browser session; the cases use only these methods.
