@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "applicationicon.h"
-#include "display.h"
+#include "desktop/display.h"
 #ifdef Q_OS_WASM
-#include "browser.h"
+#include "web/browser.h"
 #endif
 #include "ulumikra.h"
 #ifdef Q_OS_WIN
-#include "taskbarentry.h"
+#include "windows/taskbarentry.h"
 #endif
 
 #include <QApplication>
