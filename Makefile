@@ -45,8 +45,16 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/plumikra
 
+# The node libraries of tests/web, exactly as tests/web/package-lock.json pins them: the page's
+# tests drive the browsers with them, and the JavaScript's format test takes prettier from them.
+# npm ci installs them again whenever the lockfile changes.
+WEB_NODE_MODULES := tests/web/node_modules/.package-lock.json
+$(WEB_NODE_MODULES): tests/web/package-lock.json tests/web/package.json
+	cd tests/web && npm ci
+	@touch $@
+
 # The test preset of the same name says how tests report (output on failure, no tests is an error).
-test: deps-test build
+test: deps-test build $(WEB_NODE_MODULES)
 	ctest --preset $(PRESET) -j $(JOBS) $(ARGS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; the options
@@ -136,13 +144,6 @@ web:
 	fi
 	env $(WEB_ENV) cmake --build --preset web -j $(JOBS)
 	@ls -l $(WEB_DIR)/site
-
-# The node libraries that drive the browsers in the tests, exactly as tests/web/package-lock.json
-# pins them; npm ci installs them again whenever the lockfile changes.
-WEB_NODE_MODULES := tests/web/node_modules/.package-lock.json
-$(WEB_NODE_MODULES): tests/web/package-lock.json tests/web/package.json
-	cd tests/web && npm ci
-	@touch $@
 
 # Every case in every engine; at the end, each one's outcome, skipped ones with the reason.
 web-test: web $(WEB_NODE_MODULES)

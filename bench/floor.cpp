@@ -6,7 +6,7 @@
 
 #include "floorwidget.h"
 #ifdef Q_OS_WASM
-#include "browser.h"
+#include "web/browser.h"
 #endif
 
 #include <QApplication>

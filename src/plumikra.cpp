@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "applicationicon.h"
-#include "display.h"
-#ifdef Q_OS_WASM
-#include "browser.h"
-#endif
 #include "ulumikra.h"
-#ifdef Q_OS_WIN
-#include "taskbarentry.h"
-#endif
+// A platform's glue is built for that platform alone, but its header compiles on all of them:
+// what one platform runs is called below under that platform's #ifdef, and DisplayCheck does
+// nothing where there is no X11 or Wayland.
+#include "desktop/display.h"
+#include "web/browser.h"
+#include "windows/taskbarentry.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "ulumikra.h"
 
 #include "accessibility.h"
-#include "placement.h"
+#include "desktop/placement.h"
 #include "ui_ulumikra.h"
 
 #include <QFont>

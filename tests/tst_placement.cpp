@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "placement.h"
+#include "desktop/placement.h"
 #include "ulumikra.h"
 
 #include <QEvent>

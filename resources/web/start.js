@@ -61,11 +61,13 @@
     // a frame (a learning platform's page), whose size does not turn with the device.
     function fittingScale() {
         const padding = getComputedStyle(screen.parentElement);
-        const room = (width, height) => Math.min(
-            (width - parseFloat(padding.paddingLeft) - parseFloat(padding.paddingRight)) /
-                windowWidth,
-            (height - parseFloat(padding.paddingTop) - parseFloat(padding.paddingBottom)) /
-                windowHeight);
+        const room = (width, height) =>
+            Math.min(
+                (width - parseFloat(padding.paddingLeft) - parseFloat(padding.paddingRight)) /
+                    windowWidth,
+                (height - parseFloat(padding.paddingTop) - parseFloat(padding.paddingBottom)) /
+                    windowHeight,
+            );
         // The layout viewport: a phone's browser may have zoomed out to show the window whole.
         const {clientWidth, clientHeight} = document.documentElement;
         let scale = Math.min(1, room(clientWidth, clientHeight));
@@ -79,15 +81,22 @@
     // the browser does with the key what it would have done where the program leaves it alone
     // (in a frame, Shift+Tab from the window's first control leaves the frame).
     function nameTheTabKey(event) {
-        if (event.key !== 'Unidentified' || event.code !== 'Tab')
-            return;
+        if (event.key !== 'Unidentified' || event.code !== 'Tab') return;
         event.stopImmediatePropagation();
         const named = new KeyboardEvent(event.type, {
-            key: 'Tab', code: 'Tab', location: event.location, repeat: event.repeat,
-            shiftKey: event.shiftKey, ctrlKey: event.ctrlKey, altKey: event.altKey,
-            metaKey: event.metaKey, bubbles: true, cancelable: true, composed: true});
-        if (!event.target.dispatchEvent(named))
-            event.preventDefault();
+            key: 'Tab',
+            code: 'Tab',
+            location: event.location,
+            repeat: event.repeat,
+            shiftKey: event.shiftKey,
+            ctrlKey: event.ctrlKey,
+            altKey: event.altKey,
+            metaKey: event.metaKey,
+            bubbles: true,
+            cancelable: true,
+            composed: true,
+        });
+        if (!event.target.dispatchEvent(named)) event.preventDefault();
     }
 
     // Qt asks the browser about the clipboard's permissions as it starts, and never looks at the
@@ -95,8 +104,7 @@
     // would stand in the console as an unhandled error on every start: the refusal is taken here.
     function quietClipboardQuestions() {
         const permissions = navigator.permissions;
-        if (!permissions || typeof permissions.query !== 'function')
-            return;
+        if (!permissions || typeof permissions.query !== 'function') return;
         const query = permissions.query.bind(permissions);
         permissions.query = (descriptor) => {
             const answer = query(descriptor);
@@ -109,26 +117,27 @@
     restart.addEventListener('click', () => location.reload());
 
     if (!hasWebAssembly()) {
-        stop('Dieser Browser kann Lumikra nicht ausführen: Ihm fehlt WebAssembly. ' +
-             'Öffne die Seite in einem aktuellen Browser, etwa Firefox, Chrome, Edge oder Safari.');
+        stop(
+            'Dieser Browser kann Lumikra nicht ausführen: Ihm fehlt WebAssembly. ' +
+                'Öffne die Seite in einem aktuellen Browser, etwa Firefox, Chrome, Edge oder Safari.',
+        );
         return;
     }
     if (!hasWebGL()) {
-        stop('Dieser Browser kann Lumikra nicht ausführen: WebGL fehlt oder ist abgeschaltet. ' +
-             'Schalte die Hardwarebeschleunigung in den Einstellungen des Browsers ein ' +
-             'oder öffne die Seite in einem anderen Browser.');
+        stop(
+            'Dieser Browser kann Lumikra nicht ausführen: WebGL fehlt oder ist abgeschaltet. ' +
+                'Schalte die Hardwarebeschleunigung in den Einstellungen des Browsers ein ' +
+                'oder öffne die Seite in einem anderen Browser.',
+        );
         return;
     }
 
     let ended = false;
     function end(code) {
-        if (ended)
-            return;
+        if (ended) return;
         ended = true;
-        if (code === 0)
-            stop('Lumikra wurde beendet.', true);
-        else
-            stop('Lumikra wurde unerwartet beendet (Code ' + code + ').', true);
+        if (code === 0) stop('Lumikra wurde beendet.', true);
+        else stop('Lumikra wurde unerwartet beendet (Code ' + code + ').', true);
     }
 
     // Drawn smaller by the program itself, the window stays crisp at the device's resolution,
@@ -140,7 +149,7 @@
     if (scale < 1) {
         const width = Math.floor(windowWidth * scale);
         screen.style.width = width + 'px';
-        screen.style.height = Math.floor(windowHeight * width / windowWidth) + 'px';
+        screen.style.height = Math.floor((windowHeight * width) / windowWidth) + 'px';
         environment.QT_SCALE_FACTOR = String(width / windowWidth);
     }
     window.addEventListener('keydown', nameTheTabKey, true);
@@ -149,8 +158,12 @@
 
     const script = document.createElement('script');
     script.src = program + '.js';
-    script.onerror = () => stop('Lumikra konnte nicht geladen werden. ' +
-                                'Prüfe die Verbindung und lade die Seite neu.', true);
+    script.onerror = () =>
+        stop(
+            'Lumikra konnte nicht geladen werden. ' +
+                'Prüfe die Verbindung und lade die Seite neu.',
+            true,
+        );
     script.onload = () => {
         // The screen is laid out before the module starts: the program takes its size.
         createQtAppInstance({
@@ -169,14 +182,16 @@
             },
             print: (text) => console.log(text),
             printErr: (text) => console.warn(text),
-        }).then(() => {
-            if (!ended)
-                say('', false);
-            // Kept for the next visit, so that the page also starts without a network; only
-            // now, so that keeping them does not slow down the first start.
-            if ('serviceWorker' in navigator)
-                navigator.serviceWorker.register('sw.js').catch(() => {});
-        }, () => stop('Lumikra konnte nicht gestartet werden.', true));
+        }).then(
+            () => {
+                if (!ended) say('', false);
+                // Kept for the next visit, so that the page also starts without a network; only
+                // now, so that keeping them does not slow down the first start.
+                if ('serviceWorker' in navigator)
+                    navigator.serviceWorker.register('sw.js').catch(() => {});
+            },
+            () => stop('Lumikra konnte nicht gestartet werden.', true),
+        );
     };
     document.body.appendChild(script);
 })();

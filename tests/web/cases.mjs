@@ -19,25 +19,46 @@ import {Site} from './site.mjs';
 // The window's own size, and points in it: the middle of each circle and of each control.
 const WINDOW = [452, 342];
 const CIRCLES = {
-    'rot': [47, 96], 'grün': [105, 96], 'blau': [164, 96],
-    'gelb': [45, 172], 'magenta': [103, 171], 'türkis': [162, 172],
+    rot: [47, 96],
+    grün: [105, 96],
+    blau: [164, 96],
+    gelb: [45, 172],
+    magenta: [103, 171],
+    türkis: [162, 172],
 };
-const MIX = [130, 251], FIELD = [133, 297], CLOSE = [336, 296], RESET = [336, 251];
+const MIX = [130, 251],
+    FIELD = [133, 297],
+    CLOSE = [336, 296],
+    RESET = [336, 251];
 
 // The mixed colour of every single colour and every pair, and of the cases that matter besides.
-const EXPECTED = new Map(Object.entries({
-    '': 'ungültig',
-    'rot': 'ungültig', 'grün': 'ungültig', 'blau': 'ungültig',
-    'gelb': 'gelb', 'magenta': 'magenta', 'türkis': 'türkis',
-    'rot+grün': 'gelb', 'rot+blau': 'magenta', 'grün+blau': 'türkis',
-    'rot+türkis': 'weiß', 'grün+magenta': 'weiß', 'blau+gelb': 'weiß',
-    'rot+gelb': 'ungültig', 'rot+magenta': 'ungültig',
-    'grün+gelb': 'ungültig', 'grün+türkis': 'ungültig',
-    'blau+magenta': 'ungültig', 'blau+türkis': 'ungültig',
-    'gelb+magenta': 'ungültig', 'gelb+türkis': 'ungültig',
-    'magenta+türkis': 'ungültig',
-    'rot+grün+blau': 'weiß',
-}));
+const EXPECTED = new Map(
+    Object.entries({
+        '': 'ungültig',
+        rot: 'ungültig',
+        grün: 'ungültig',
+        blau: 'ungültig',
+        gelb: 'gelb',
+        magenta: 'magenta',
+        türkis: 'türkis',
+        'rot+grün': 'gelb',
+        'rot+blau': 'magenta',
+        'grün+blau': 'türkis',
+        'rot+türkis': 'weiß',
+        'grün+magenta': 'weiß',
+        'blau+gelb': 'weiß',
+        'rot+gelb': 'ungültig',
+        'rot+magenta': 'ungültig',
+        'grün+gelb': 'ungültig',
+        'grün+türkis': 'ungültig',
+        'blau+magenta': 'ungültig',
+        'blau+türkis': 'ungültig',
+        'gelb+magenta': 'ungültig',
+        'gelb+türkis': 'ungültig',
+        'magenta+türkis': 'ungültig',
+        'rot+grün+blau': 'weiß',
+    }),
+);
 const expected = (chosen) => EXPECTED.get(chosen.join('+'));
 const ENDED = 'Lumikra wurde beendet.';
 const UNSUPPORTED = 'Dieser Browser kann Lumikra nicht ausführen';
@@ -58,8 +79,7 @@ class Window {
     localRect() {
         return this.evaluate(() => {
             const screen = document.getElementById('screen');
-            if (!screen || screen.hidden)
-                return null;
+            if (!screen || screen.hidden) return null;
             const r = screen.getBoundingClientRect();
             return [r.x, r.y, r.width, r.height];
         });
@@ -73,12 +93,12 @@ class Window {
     // Where a point of the window lies in the page.
     async at([x, y]) {
         const [left, top, width, height] = await this.rect();
-        return [left + x * width / WINDOW[0], top + y * height / WINDOW[1]];
+        return [left + (x * width) / WINDOW[0], top + (y * height) / WINDOW[1]];
     }
 
     async pixel(point, picture) {
-        picture = picture || await this.browser.screenshot();
-        return picture.pixel(...await this.at(point));
+        picture = picture || (await this.browser.screenshot());
+        return picture.pixel(...(await this.at(point)));
     }
 
     message() {
@@ -88,16 +108,19 @@ class Window {
     // The red circle's centre turns red with the window's first frame. The page may still be
     // on its way (a reload), when there is nothing to ask yet.
     async shown(timeout = 120_000) {
-        await waitUntil("the window's first frame", async () => {
-            try {
-                if (!await this.rect())
+        await waitUntil(
+            "the window's first frame",
+            async () => {
+                try {
+                    if (!(await this.rect())) return false;
+                    const [r, g, b] = await this.pixel(CIRCLES['rot']);
+                    return r === 255 && g === 0 && b === 0;
+                } catch (error) {
                     return false;
-                const [r, g, b] = await this.pixel(CIRCLES['rot']);
-                return r === 255 && g === 0 && b === 0;
-            } catch (error) {
-                return false;
-            }
-        }, {timeout, interval: 200});
+                }
+            },
+            {timeout, interval: 200},
+        );
     }
 
     async open(url) {
@@ -107,7 +130,7 @@ class Window {
 
     // Pressed the learner's way: 'click' or 'tap'.
     async press(point, how = 'click') {
-        await this.browser[how](...await this.at(point));
+        await this.browser[how](...(await this.at(point)));
     }
 
     // The result field's text. The first press into the field after it gains the focus selects
@@ -119,8 +142,7 @@ class Window {
 
     // Presses the chosen circles and "Mischfarbe bestimmen", and reads the result.
     async mixed(chosen, how) {
-        for (const colour of chosen)
-            await this.press(CIRCLES[colour], how);
+        for (const colour of chosen) await this.press(CIRCLES[colour], how);
         await this.press(MIX, how);
         return this.fieldText(how);
     }
@@ -128,9 +150,11 @@ class Window {
     // Mixes, checks the result, and resets.
     async mixAndReset(chosen, how, where = '') {
         let text = await this.mixed(chosen, how);
-        check(text === expected(chosen),
-              `${where}${chosen.join(' + ') || 'nothing'}: ${JSON.stringify(text)}, expected ` +
-              `${JSON.stringify(expected(chosen))}`);
+        check(
+            text === expected(chosen),
+            `${where}${chosen.join(' + ') || 'nothing'}: ${JSON.stringify(text)}, expected ` +
+                `${JSON.stringify(expected(chosen))}`,
+        );
         await this.press(RESET, how);
         text = await this.fieldText(how);
         check(text === '-', `${where}after the reset from ${chosen}: ${JSON.stringify(text)}`);
@@ -140,20 +164,29 @@ class Window {
     // The whole window lies in the page's viewport, which does not scroll either way.
     async isWhole() {
         const [x, y, width, height] = await this.localRect();
-        const [viewWidth, viewHeight, scrollWidth, scrollHeight] = await this.evaluate(
-            () => [innerWidth, innerHeight, document.documentElement.scrollWidth,
-                   document.documentElement.scrollHeight]);
-        check(x >= 0 && y >= 0 && x + width <= viewWidth && y + height <= viewHeight,
-              `the window (${x},${y} ${width}x${height}) is not whole in ${viewWidth}x${viewHeight}`);
-        check(scrollWidth <= viewWidth && scrollHeight <= viewHeight,
-              `the page (${scrollWidth}x${scrollHeight}) scrolls in ${viewWidth}x${viewHeight}`);
+        const [viewWidth, viewHeight, scrollWidth, scrollHeight] = await this.evaluate(() => [
+            innerWidth,
+            innerHeight,
+            document.documentElement.scrollWidth,
+            document.documentElement.scrollHeight,
+        ]);
+        check(
+            x >= 0 && y >= 0 && x + width <= viewWidth && y + height <= viewHeight,
+            `the window (${x},${y} ${width}x${height}) is not whole in ${viewWidth}x${viewHeight}`,
+        );
+        check(
+            scrollWidth <= viewWidth && scrollHeight <= viewHeight,
+            `the page (${scrollWidth}x${scrollHeight}) scrolls in ${viewWidth}x${viewHeight}`,
+        );
         return [width, height];
     }
 
     async hasItsOwnSize() {
         const [width, height] = await this.isWhole();
-        check(width === WINDOW[0] && height === WINDOW[1],
-              `the window is ${width}x${height}, not ${WINDOW[0]}x${WINDOW[1]}`);
+        check(
+            width === WINDOW[0] && height === WINDOW[1],
+            `the window is ${width}x${height}, not ${WINDOW[0]}x${WINDOW[1]}`,
+        );
     }
 }
 
@@ -182,33 +215,50 @@ class FramedWindow extends Window {
             const r = document.querySelector('iframe').getBoundingClientRect();
             return [r.x, r.y, r.width, r.height];
         });
-        const [viewWidth, viewHeight] = await this.browser.evaluate(() => [innerWidth,
-                                                                           innerHeight]);
-        check(x >= 0 && y >= 0 && x + width <= viewWidth && y + height <= viewHeight,
-              `the frame (${x},${y} ${width}x${height}) is not whole in ` +
-              `${viewWidth}x${viewHeight}`);
+        const [viewWidth, viewHeight] = await this.browser.evaluate(() => [
+            innerWidth,
+            innerHeight,
+        ]);
+        check(
+            x >= 0 && y >= 0 && x + width <= viewWidth && y + height <= viewHeight,
+            `the frame (${x},${y} ${width}x${height}) is not whole in ` +
+                `${viewWidth}x${viewHeight}`,
+        );
         await super.hasItsOwnSize();
     }
 
     async fieldShows(text, what) {
-        await waitUntil(`${what} to give ${JSON.stringify(text)}`, () => this.evaluate(() => {
-            const field = document.querySelector('[role=textbox][aria-label=Mischfarbe]');
-            return field && field.textContent;
-        }).then((shown) => shown === text), {timeout: 10_000});
+        await waitUntil(
+            `${what} to give ${JSON.stringify(text)}`,
+            () =>
+                this.evaluate(() => {
+                    const field = document.querySelector('[role=textbox][aria-label=Mischfarbe]');
+                    return field && field.textContent;
+                }).then((shown) => shown === text),
+            {timeout: 10_000},
+        );
     }
 
     // The circles chosen, in the order of CIRCLES.
     async hasChosen(colours, what) {
         const wanted = Object.keys(CIRCLES).filter((colour) => colours.includes(colour));
-        await waitUntil(`${what} to choose ${wanted.join(', ') || 'nothing'}`, async () =>
-            isDeepStrictEqual(await this.evaluate(() => [...document.querySelectorAll(
-                '[role=checkbox][aria-checked=true]')].map((e) => e.getAttribute('aria-label'))),
-                              wanted), {timeout: 10_000});
+        await waitUntil(
+            `${what} to choose ${wanted.join(', ') || 'nothing'}`,
+            async () =>
+                isDeepStrictEqual(
+                    await this.evaluate(() =>
+                        [...document.querySelectorAll('[role=checkbox][aria-checked=true]')].map(
+                            (e) => e.getAttribute('aria-label'),
+                        ),
+                    ),
+                    wanted,
+                ),
+            {timeout: 10_000},
+        );
     }
 
     async mixAndReset(chosen, how, where = '') {
-        for (const colour of chosen)
-            await this.press(CIRCLES[colour], how);
+        for (const colour of chosen) await this.press(CIRCLES[colour], how);
         await this.press(MIX, how);
         await this.fieldShows(expected(chosen), `${where}${chosen.join(' + ')}`);
         await this.press(RESET, how);
@@ -218,8 +268,9 @@ class FramedWindow extends Window {
     // The control whose element has the focus in the frame, where the frame has the page's.
     async focused() {
         const outer = await this.browser.evaluate(() => document.activeElement.tagName);
-        const inner = await this.evaluate(() => document.activeElement &&
-                                                document.activeElement.getAttribute('aria-label'));
+        const inner = await this.evaluate(
+            () => document.activeElement && document.activeElement.getAttribute('aria-label'),
+        );
         return outer === 'IFRAME' && inner;
     }
 }
@@ -227,14 +278,18 @@ class FramedWindow extends Window {
 // The line the read-mes give a teacher to paste into a learning platform's page; all of its
 // copies the same.
 const here = path.dirname(fileURLToPath(import.meta.url));
-const READMES = ['../../resources/web/README.txt', '../../README.md']
-                    .map((file) => path.resolve(here, file));
+const READMES = ['../../resources/web/README.txt', '../../README.md'].map((file) =>
+    path.resolve(here, file),
+);
 
 function iframeLine() {
     const lines = READMES.flatMap(
-        (file) => fs.readFileSync(file, 'utf8').match(/<iframe .*<\/iframe>/g) || []);
-    check(lines.length >= READMES.length && new Set(lines).size === 1,
-          `the read-mes' iframe lines: ${JSON.stringify([...new Set(lines)])}`);
+        (file) => fs.readFileSync(file, 'utf8').match(/<iframe .*<\/iframe>/g) || [],
+    );
+    check(
+        lines.length >= READMES.length && new Set(lines).size === 1,
+        `the read-mes' iframe lines: ${JSON.stringify([...new Set(lines)])}`,
+    );
     return lines[0];
 }
 
@@ -285,14 +340,22 @@ async function inPlatform(site, run, options) {
     }
 }
 
-const combinations = (items, size) => size === 0 ? [[]] : items.flatMap(
-    (item, i) => combinations(items.slice(i + 1), size - 1).map((rest) => [item, ...rest]));
+const combinations = (items, size) =>
+    size === 0
+        ? [[]]
+        : items.flatMap((item, i) =>
+              combinations(items.slice(i + 1), size - 1).map((rest) => [item, ...rest]),
+          );
 
 // Every single colour and pair, each mixed and then reset.
 async function lesson(window, how) {
     const colours = Object.keys(CIRCLES);
-    for (const chosen of [[], ...combinations(colours, 1), ...combinations(colours, 2),
-                          ['rot', 'grün', 'blau']])
+    for (const chosen of [
+        [],
+        ...combinations(colours, 1),
+        ...combinations(colours, 2),
+        ['rot', 'grün', 'blau'],
+    ])
         await window.mixAndReset(chosen, how);
 }
 
@@ -307,15 +370,15 @@ function imageSize(url) {
 }
 
 async function controlledByServiceWorker(browser) {
-    await waitUntil('the service worker to control the page',
-                    () => browser.evaluate(() => !!navigator.serviceWorker.controller));
+    await waitUntil('the service worker to control the page', () =>
+        browser.evaluate(() => !!navigator.serviceWorker.controller),
+    );
 }
 
 // The network goes: the server stops, and where the engine can, the browser is offline too.
 async function goOffline(browser, site) {
     await site.stop();
-    if (browser.setOffline)
-        await browser.setOffline(true);
+    if (browser.setOffline) await browser.setOffline(true);
 }
 
 // The window's controls as a screen reader finds them in the page, in Chromium's accessibility
@@ -325,35 +388,64 @@ async function goOffline(browser, site) {
 // its place is given. Text is 'text'.
 const WINDOW_NAME = 'Additive Lumikra';
 const AX_WINDOW = ['group', WINDOW_NAME, {}, [0, 0, 452, 342]];
-const HOW_TO_CHOOSE = 'Wähle zwei Farben aus: Alt+1 rot, Alt+2 grün, Alt+3 blau, Alt+4 gelb, ' +
-                      'Alt+5 magenta, Alt+6 türkis.';
+const HOW_TO_CHOOSE =
+    'Wähle zwei Farben aus: Alt+1 rot, Alt+2 grün, Alt+3 blau, Alt+4 gelb, ' +
+    'Alt+5 magenta, Alt+6 türkis.';
 const CONTROLS = [
     ['text', 'Ermittlung von Mischfarben', {}, [17, 11, null, null]],
     ['image', 'Farbmischung', {}, [304, 16, 119, 118]],
     ['text', 'Wähle zwei Farben aus:', {}, [17, 40, null, null]],
     // A screen reader finds and presses a check box only where it can focus it; the circles'
     // elements can take the page's focus, though not by Tab.
-    ['checkbox', 'rot', {focusable: true, checked: 'false', keyshortcuts: 'Alt+1',
-                         description: 'rot (Alt+1)'}, [23, 80, 49, 32]],
-    ['checkbox', 'grün', {focusable: true, checked: 'false', keyshortcuts: 'Alt+2',
-                          description: 'grün (Alt+2)'}, [80, 80, 50, 32]],
-    ['checkbox', 'blau', {focusable: true, checked: 'false', keyshortcuts: 'Alt+3',
-                          description: 'blau (Alt+3)'}, [144, 80, 41, 32]],
+    [
+        'checkbox',
+        'rot',
+        {focusable: true, checked: 'false', keyshortcuts: 'Alt+1', description: 'rot (Alt+1)'},
+        [23, 80, 49, 32],
+    ],
+    [
+        'checkbox',
+        'grün',
+        {focusable: true, checked: 'false', keyshortcuts: 'Alt+2', description: 'grün (Alt+2)'},
+        [80, 80, 50, 32],
+    ],
+    [
+        'checkbox',
+        'blau',
+        {focusable: true, checked: 'false', keyshortcuts: 'Alt+3', description: 'blau (Alt+3)'},
+        [144, 80, 41, 32],
+    ],
     ['text', 'rot', {}, [31, 128, null, null]],
     ['text', 'grün', {}, [90, 128, null, null]],
     ['text', 'blau', {}, [152, 129, null, null]],
     // The focused button is the one Enter presses, as the desktop says too.
-    ['button', 'Mischfarbe bestimmen', {focusable: true, focused: true, keyshortcuts: 'Enter',
-                                        description: HOW_TO_CHOOSE}, [23, 232, 215, 39]],
+    [
+        'button',
+        'Mischfarbe bestimmen',
+        {focusable: true, focused: true, keyshortcuts: 'Enter', description: HOW_TO_CHOOSE},
+        [23, 232, 215, 39],
+    ],
     ['textbox', 'Mischfarbe', {focusable: true, readonly: false, value: '-'}, [27, 282, 212, 30]],
     ['button', 'Close', {focusable: true, keyshortcuts: 'Alt+C'}, [251, 281, 171, 31]],
     ['button', 'Zurücksetzen', {focusable: true}, [252, 232, 168, 38]],
-    ['checkbox', 'gelb', {focusable: true, checked: 'false', keyshortcuts: 'Alt+4',
-                          description: 'gelb (Alt+4)'}, [26, 154, 38, 36]],
-    ['checkbox', 'magenta', {focusable: true, checked: 'false', keyshortcuts: 'Alt+5',
-                             description: 'magenta (Alt+5)'}, [81, 154, 44, 35]],
-    ['checkbox', 'türkis', {focusable: true, checked: 'false', keyshortcuts: 'Alt+6',
-                            description: 'türkis (Alt+6)'}, [137, 154, 51, 36]],
+    [
+        'checkbox',
+        'gelb',
+        {focusable: true, checked: 'false', keyshortcuts: 'Alt+4', description: 'gelb (Alt+4)'},
+        [26, 154, 38, 36],
+    ],
+    [
+        'checkbox',
+        'magenta',
+        {focusable: true, checked: 'false', keyshortcuts: 'Alt+5', description: 'magenta (Alt+5)'},
+        [81, 154, 44, 35],
+    ],
+    [
+        'checkbox',
+        'türkis',
+        {focusable: true, checked: 'false', keyshortcuts: 'Alt+6', description: 'türkis (Alt+6)'},
+        [137, 154, 51, 36],
+    ],
     ['text', 'gelb', {}, [31, 203, null, null]],
     ['text', 'magenta', {}, [80, 203, null, null]],
     ['text', 'türkis', {}, [149, 203, null, null]],
@@ -371,26 +463,47 @@ const ATSPI_CONTROLS = [
     ['section', '', {text: 'Ermittlung von Mischfarben'}],
     ['image', 'Farbmischung', {}],
     ['section', '', {text: 'Wähle zwei Farben aus:'}],
-    ['check box', 'rot', {focusable: true, checked: false, keyshortcuts: 'Alt+1',
-                          description: 'rot (Alt+1)'}],
-    ['check box', 'grün', {focusable: true, checked: false, keyshortcuts: 'Alt+2',
-                           description: 'grün (Alt+2)'}],
-    ['check box', 'blau', {focusable: true, checked: false, keyshortcuts: 'Alt+3',
-                           description: 'blau (Alt+3)'}],
+    [
+        'check box',
+        'rot',
+        {focusable: true, checked: false, keyshortcuts: 'Alt+1', description: 'rot (Alt+1)'},
+    ],
+    [
+        'check box',
+        'grün',
+        {focusable: true, checked: false, keyshortcuts: 'Alt+2', description: 'grün (Alt+2)'},
+    ],
+    [
+        'check box',
+        'blau',
+        {focusable: true, checked: false, keyshortcuts: 'Alt+3', description: 'blau (Alt+3)'},
+    ],
     ['section', '', {text: 'rot'}],
     ['section', '', {text: 'grün'}],
     ['section', '', {text: 'blau'}],
-    ['push button', 'Mischfarbe bestimmen', {focusable: true, focused: true, keyshortcuts: 'Enter',
-                                             description: HOW_TO_CHOOSE}],
+    [
+        'push button',
+        'Mischfarbe bestimmen',
+        {focusable: true, focused: true, keyshortcuts: 'Enter', description: HOW_TO_CHOOSE},
+    ],
     ['entry', 'Mischfarbe', {focusable: true, editable: true, value: '-'}],
     ['push button', 'Close', {focusable: true, keyshortcuts: 'Alt+C'}],
     ['push button', 'Zurücksetzen', {focusable: true}],
-    ['check box', 'gelb', {focusable: true, checked: false, keyshortcuts: 'Alt+4',
-                           description: 'gelb (Alt+4)'}],
-    ['check box', 'magenta', {focusable: true, checked: false, keyshortcuts: 'Alt+5',
-                              description: 'magenta (Alt+5)'}],
-    ['check box', 'türkis', {focusable: true, checked: false, keyshortcuts: 'Alt+6',
-                             description: 'türkis (Alt+6)'}],
+    [
+        'check box',
+        'gelb',
+        {focusable: true, checked: false, keyshortcuts: 'Alt+4', description: 'gelb (Alt+4)'},
+    ],
+    [
+        'check box',
+        'magenta',
+        {focusable: true, checked: false, keyshortcuts: 'Alt+5', description: 'magenta (Alt+5)'},
+    ],
+    [
+        'check box',
+        'türkis',
+        {focusable: true, checked: false, keyshortcuts: 'Alt+6', description: 'türkis (Alt+6)'},
+    ],
     ['section', '', {text: 'gelb'}],
     ['section', '', {text: 'magenta'}],
     ['section', '', {text: 'türkis'}],
@@ -398,8 +511,12 @@ const ATSPI_CONTROLS = [
     // The status region is a status bar, with the politeness as the object attribute live.
     ['status bar', '', {live: 'polite', text: ''}],
 ];
-const ATSPI_ROLES = {checkbox: 'check box', button: 'push button', textbox: 'entry',
-                     status: 'status bar'};
+const ATSPI_ROLES = {
+    checkbox: 'check box',
+    button: 'push button',
+    textbox: 'entry',
+    status: 'status bar',
+};
 // A check box is checked by its action 'check', a button pressed by 'press'; either clicks the
 // element, which also gives it the page's focus.
 const ATSPI_ACTIONS = {checkbox: 'check', button: 'press'};
@@ -409,22 +526,32 @@ const ATSPI_ACTIONS = {checkbox: 'check', button: 'press'};
 // and whether that gives the control's element the page's focus.
 const SCREEN_READERS = {
     chromium: {
-        window: AX_WINDOW.slice(0, 3), controls: CONTROLS.map((control) => control.slice(0, 3)),
+        window: AX_WINDOW.slice(0, 3),
+        controls: CONTROLS.map((control) => control.slice(0, 3)),
         roles: {checkbox: 'checkbox', button: 'button', textbox: 'textbox', status: 'status'},
         // A screen reader's default action in Chromium is a click on the element, which
         // leaves the focus where it was.
-        actions: {checkbox: 'click', button: 'click'}, pressFocuses: false,
+        actions: {checkbox: 'click', button: 'click'},
+        pressFocuses: false,
     },
     firefox: {
-        window: ['panel', WINDOW_NAME, {}], controls: ATSPI_CONTROLS, roles: ATSPI_ROLES,
-        actions: ATSPI_ACTIONS, pressFocuses: true,
+        window: ['panel', WINDOW_NAME, {}],
+        controls: ATSPI_CONTROLS,
+        roles: ATSPI_ROLES,
+        actions: ATSPI_ACTIONS,
+        pressFocuses: true,
     },
     webkit: {
         // WebKitGTK does not pass aria-description on to AT-SPI.
         window: ['panel', WINDOW_NAME, {}],
-        controls: ATSPI_CONTROLS.map(([role, name, {description, ...properties}]) =>
-            [role, name, properties]),
-        roles: ATSPI_ROLES, actions: ATSPI_ACTIONS, pressFocuses: true,
+        controls: ATSPI_CONTROLS.map(([role, name, {description, ...properties}]) => [
+            role,
+            name,
+            properties,
+        ]),
+        roles: ATSPI_ROLES,
+        actions: ATSPI_ACTIONS,
+        pressFocuses: true,
     },
 };
 
@@ -437,8 +564,12 @@ const LESSON = [
     [['button', 'Zurücksetzen'], [], '-', 'Auswahl zurückgesetzt'],
 ];
 // Tab from "Mischfarbe bestimmen", the focus at start, goes round Qt's focus chain.
-const TAB_ORDER = [['textbox', 'Mischfarbe'], ['button', 'Close'], ['button', 'Zurücksetzen'],
-                   ['button', 'Mischfarbe bestimmen']];
+const TAB_ORDER = [
+    ['textbox', 'Mischfarbe'],
+    ['button', 'Close'],
+    ['button', 'Zurücksetzen'],
+    ['button', 'Mischfarbe bestimmen'],
+];
 
 // The window's group and its children have come as expected, or the first difference.
 async function treeIs(reader, {window, controls}) {
@@ -451,8 +582,8 @@ async function treeIs(reader, {window, controls}) {
         for (let i = 0; !difference && i < Math.max(children.length, controls.length); ++i) {
             const got = children[i] && children[i].slice(0, 3);
             if (!isDeepStrictEqual(got, controls[i]))
-                difference = `found ${JSON.stringify(got)}, ` +
-                             `expected ${JSON.stringify(controls[i])}`;
+                difference =
+                    `found ${JSON.stringify(got)}, ` + `expected ${JSON.stringify(controls[i])}`;
         }
         return !difference;
     };
@@ -465,10 +596,14 @@ async function treeIs(reader, {window, controls}) {
 // have it (null).
 async function focusIsOn(reader, what, control) {
     let focused;
-    await waitUntil(what, async () => {
-        focused = await reader.focused(WINDOW_NAME);
-        return isDeepStrictEqual(focused, control ? [control] : []);
-    }, {timeout: 5_000}).catch(() => {
+    await waitUntil(
+        what,
+        async () => {
+            focused = await reader.focused(WINDOW_NAME);
+            return isDeepStrictEqual(focused, control ? [control] : []);
+        },
+        {timeout: 5_000},
+    ).catch(() => {
         throw new Failure(`${what}: the focus is on ${JSON.stringify(focused)}`);
     });
 }
@@ -476,23 +611,35 @@ async function focusIsOn(reader, what, control) {
 // The checked circles, the field's value and the live region's last message.
 async function lessonState(reader, roles) {
     const [, now] = await reader.tree(WINDOW_NAME);
-    const checked = now.filter(([role, , properties]) =>
-        role === roles.checkbox && String(properties.checked) === 'true').map((child) => child[1]);
-    return [checked.sort(), findNode(now, roles.textbox, 'Mischfarbe')[2].value,
-            findNode(now, roles.status, '')[2].text];
+    const checked = now
+        .filter(
+            ([role, , properties]) =>
+                role === roles.checkbox && String(properties.checked) === 'true',
+        )
+        .map((child) => child[1]);
+    return [
+        checked.sort(),
+        findNode(now, roles.textbox, 'Mischfarbe')[2].value,
+        findNode(now, roles.status, '')[2].text,
+    ];
 }
 
 // What a screen reader says of what reached the live region: the addition, or the whole region
 // where it is to be read whole (aria-atomic).
-const spoken = ({added, whole, atomic}) => String(atomic ? whole : added).split(/\s+/)
-    .filter(Boolean).join(' ');
+const spoken = ({added, whole, atomic}) =>
+    String(atomic ? whole : added)
+        .split(/\s+/)
+        .filter(Boolean)
+        .join(' ');
 
 // The element's box in the page, from the window's top left corner, in CSS pixels.
 async function box(reader, window, element) {
     const [left, top] = await window.rect();
     const [x, y, width, height] = await reader.onElement(
-        element, 'function () { const r = this.getBoundingClientRect();' +
-                 ' return [r.x, r.y, r.width, r.height]; }');
+        element,
+        'function () { const r = this.getBoundingClientRect();' +
+            ' return [r.x, r.y, r.width, r.height]; }',
+    );
     return [x - left, y - top, width, height];
 }
 
@@ -503,32 +650,43 @@ async function boxesLieOnControls(reader, window, where) {
     const [left, top, shownWidth] = await window.rect();
     const scale = shownWidth / WINDOW[0];
     const slack = scale === 1 ? 0 : 1;
-    const lies = (found, box) => box.every(
-        (wanted, i) => wanted === null || Math.abs(found[i] - wanted * scale) <= slack);
+    const lies = (found, box) =>
+        box.every((wanted, i) => wanted === null || Math.abs(found[i] - wanted * scale) <= slack);
     const [windowNode, children] = await reader.tree(WINDOW_NAME);
     const windowBox = await box(reader, window, windowNode[3]);
-    check(lies(windowBox, AX_WINDOW[3]),
-          `${where}: the window's element covers ${windowBox}, not ${AX_WINDOW[3]} at ` +
-          `${scale}x`);
-    for (const [[role, name, , wanted], child] of CONTROLS.map((control, i) => [control,
-                                                                                 children[i]])) {
-        check(child && child[0] === role && child[1] === name,
-              `${where}: found ${child && child.slice(0, 2)} where ${role} ${name} should be`);
-        if (!wanted)
-            continue;
+    check(
+        lies(windowBox, AX_WINDOW[3]),
+        `${where}: the window's element covers ${windowBox}, not ${AX_WINDOW[3]} at ` + `${scale}x`,
+    );
+    for (const [[role, name, , wanted], child] of CONTROLS.map((control, i) => [
+        control,
+        children[i],
+    ])) {
+        check(
+            child && child[0] === role && child[1] === name,
+            `${where}: found ${child && child.slice(0, 2)} where ${role} ${name} should be`,
+        );
+        if (!wanted) continue;
         const [x, y, width, height] = await box(reader, window, child[3]);
-        check(lies([x, y, width, height], wanted) && width > 0 && height > 0,
-              `${where}: ${role} ${name} lies at ${[x, y, width, height]}, not over ` +
-              `${wanted} at ${scale}x`);
+        check(
+            lies([x, y, width, height], wanted) && width > 0 && height > 0,
+            `${where}: ${role} ${name} lies at ${[x, y, width, height]}, not over ` +
+                `${wanted} at ${scale}x`,
+        );
         const hit = await window.browser.evaluate(
             (px, py) => document.elementFromPoint(px, py).tagName,
-            left + x + width / 2, top + y + height / 2);
-        check(hit === 'CANVAS',
-              `${where}: a press on ${role} ${name} reaches ${hit}, not the canvas`);
+            left + x + width / 2,
+            top + y + height / 2,
+        );
+        check(
+            hit === 'CANVAS',
+            `${where}: a press on ${role} ${name} reaches ${hit}, not the canvas`,
+        );
     }
 }
 
-const near = (colour, wanted, tolerance) => colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
+const near = (colour, wanted, tolerance) =>
+    colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
 
 export const CASES = [
     {
@@ -545,16 +703,19 @@ export const CASES = [
             check(message === '', `the page still says ${JSON.stringify(message)}`);
             // With the window shown, its own live region tells each step; the page's status
             // is none, lest screen readers name a second, empty one.
-            const role = await browser.evaluate(
-                () => document.getElementById('status').getAttribute('role'));
+            const role = await browser.evaluate(() =>
+                document.getElementById('status').getAttribute('role'),
+            );
             check(role === null, `the page's status is still a live region (${role})`);
             await window.hasItsOwnSize();
             // Whatever the page or the browser asks for once it is up, the service worker
             // included.
             await controlledByServiceWorker(browser);
             await sleep(1000);
-            const failed = [...(browser.failedRequests || []),
-                            ...site.requests.filter((r) => r.status >= 400).map((r) => r.path)];
+            const failed = [
+                ...(browser.failedRequests || []),
+                ...site.requests.filter((r) => r.status >= 400).map((r) => r.path),
+            ];
             check(!failed.length, `failed requests: ${failed.join(', ')}`);
         },
     },
@@ -573,11 +734,14 @@ export const CASES = [
         async run({site, open}) {
             const window = new Window(await open());
             await window.open(site.url);
-            await window.browser.click(...await window.at(CIRCLES['rot']), 'right');
-            await window.browser.click(...await window.at(CIRCLES['grün']), 'middle');
+            await window.browser.click(...(await window.at(CIRCLES['rot'])), 'right');
+            await window.browser.click(...(await window.at(CIRCLES['grün'])), 'middle');
             await window.press(MIX);
             const text = await window.fieldText('click');
-            check(text === 'gelb', `right and middle button on rot and grün: ${JSON.stringify(text)}`);
+            check(
+                text === 'gelb',
+                `right and middle button on rot and grün: ${JSON.stringify(text)}`,
+            );
         },
     },
     {
@@ -611,8 +775,12 @@ export const CASES = [
             await browser.key('Tab');
             await copied({text: '-', after: 'Space on Zurücksetzen'});
             // Alt+3 to Alt+6, each alone.
-            for (const [digit, colour] of [['3', 'blau'], ['4', 'gelb'], ['5', 'magenta'],
-                                           ['6', 'türkis']]) {
+            for (const [digit, colour] of [
+                ['3', 'blau'],
+                ['4', 'gelb'],
+                ['5', 'magenta'],
+                ['6', 'türkis'],
+            ]) {
                 await browser.key('Tab', {shift: true});
                 await browser.key(digit, {alt: true});
                 await browser.key('Enter');
@@ -628,8 +796,10 @@ export const CASES = [
             await browser.key('Enter');
             check(await window.rect(), 'Enter in the field ended the program');
             await browser.key('c', {alt: true});
-            await waitUntil('the page to say the program ended',
-                            async () => await window.message() === ENDED);
+            await waitUntil(
+                'the page to say the program ended',
+                async () => (await window.message()) === ENDED,
+            );
         },
     },
     {
@@ -639,7 +809,10 @@ export const CASES = [
             // A tablet either way round keeps the window at its own size.
             const browser = await open({width: 1024, height: 768, touch: true});
             const window = new Window(browser);
-            for (const [width, height] of [[1024, 768], [768, 1024]]) {
+            for (const [width, height] of [
+                [1024, 768],
+                [768, 1024],
+            ]) {
                 await browser.resize({width, height, touch: true});
                 await window.open(site.url);
                 await window.hasItsOwnSize();
@@ -656,45 +829,68 @@ export const CASES = [
             // afresh, as the window's scale is set as the program starts.
             const browser = await open({width: 360, height: 740, ratio: 2, touch: true});
             const window = new Window(browser);
-            for (const [width, height] of [[360, 740], [320, 568], [740, 360]]) {
+            for (const [width, height] of [
+                [360, 740],
+                [320, 568],
+                [740, 360],
+            ]) {
                 const where = `${width}x${height}: `;
                 await browser.resize({width, height, ratio: 2, touch: true});
                 await window.open(site.url);
                 // Smaller, whole, in its own proportions.
                 const [shownWidth, shownHeight] = await window.isWhole();
                 check(shownWidth < WINDOW[0], `${where}the window keeps its own width`);
-                check(Math.abs(shownWidth / shownHeight - WINDOW[0] / WINDOW[1]) < 0.01,
-                      `${where}the window is ${shownWidth}x${shownHeight}, out of proportion`);
+                check(
+                    Math.abs(shownWidth / shownHeight - WINDOW[0] / WINDOW[1]) < 0.01,
+                    `${where}the window is ${shownWidth}x${shownHeight}, out of proportion`,
+                );
                 // Drawn at the device's pixels, not as a smaller picture of the window.
                 const [canvasWidth, canvasHeight, ratio] = await browser.evaluate(() => {
                     const canvas = document.querySelector('#screen canvas');
                     return [canvas.width, canvas.height, devicePixelRatio];
                 });
                 check(ratio === 2, `${where}the device pixel ratio is ${ratio}`);
-                check(Math.abs(canvasWidth - shownWidth * ratio) <= 1 &&
-                      Math.abs(canvasHeight - shownHeight * ratio) <= 1,
-                      `${where}the window is drawn on ${canvasWidth}x${canvasHeight} pixels for ` +
-                      `${shownWidth}x${shownHeight} at ${ratio}x`);
+                check(
+                    Math.abs(canvasWidth - shownWidth * ratio) <= 1 &&
+                        Math.abs(canvasHeight - shownHeight * ratio) <= 1,
+                    `${where}the window is drawn on ${canvasWidth}x${canvasHeight} pixels for ` +
+                        `${shownWidth}x${shownHeight} at ${ratio}x`,
+                );
                 // The whole window is drawn into it: every circle, and the far corner.
                 const picture = await browser.screenshot();
-                for (const [colour, rgb] of [['rot', [255, 0, 0]], ['türkis', [0, 255, 255]]])
-                    check(near(await window.pixel(CIRCLES[colour], picture), rgb, 8),
-                          `${where}circle ${colour} is not where it belongs`);
+                for (const [colour, rgb] of [
+                    ['rot', [255, 0, 0]],
+                    ['türkis', [0, 255, 255]],
+                ])
+                    check(
+                        near(await window.pixel(CIRCLES[colour], picture), rgb, 8),
+                        `${where}circle ${colour} is not where it belongs`,
+                    );
                 // Its grey background reaches the last pixels of its area: no bare canvas beside it.
                 const background = await window.pixel([440, 330], picture);
-                check(!near(background, [255, 255, 255], 4) &&
-                      near(background, background.map(() => background[0]), 4),
-                      `${where}the window's background is ${background}, not grey`);
+                check(
+                    !near(background, [255, 255, 255], 4) &&
+                        near(
+                            background,
+                            background.map(() => background[0]),
+                            4,
+                        ),
+                    `${where}the window's background is ${background}, not grey`,
+                );
                 const [left, top, areaWidth, areaHeight] = await window.rect();
                 const edge = picture.pixel(left + areaWidth - 0.25, top + areaHeight - 0.25);
-                check(near(edge, background, 0),
-                      `${where}the window's last pixel is ${edge}, not its background`);
+                check(
+                    near(edge, background, 0),
+                    `${where}the window's last pixel is ${edge}, not its background`,
+                );
                 // A tap on each control lands on it.
                 for (const chosen of [['rot', 'grün'], ['blau', 'gelb'], ['magenta'], ['türkis']])
                     await window.mixAndReset(chosen, 'tap', `${where}tapped `);
                 await window.press(CLOSE, 'tap');
-                await waitUntil(`${where}the page to say the program ended after a tap on Close`,
-                                async () => await window.message() === ENDED);
+                await waitUntil(
+                    `${where}the page to say the program ended after a tap on Close`,
+                    async () => (await window.message()) === ENDED,
+                );
             }
         },
     },
@@ -706,8 +902,12 @@ export const CASES = [
             await window.open(site.url);
             const picture = await browser.screenshot();
             const circles = {
-                'rot': [255, 0, 0], 'grün': [0, 255, 0], 'blau': [0, 0, 255],
-                'gelb': [255, 255, 0], 'magenta': [255, 0, 255], 'türkis': [0, 255, 255],
+                rot: [255, 0, 0],
+                grün: [0, 255, 0],
+                blau: [0, 0, 255],
+                gelb: [255, 255, 0],
+                magenta: [255, 0, 255],
+                türkis: [0, 255, 255],
             };
             for (const [colour, rgb] of Object.entries(circles)) {
                 const found = await window.pixel(CIRCLES[colour], picture);
@@ -715,20 +915,57 @@ export const CASES = [
             }
             // The diagram, 119x118 at (304, 16): a point deep inside each of its regions.
             const regions = [
-                [[252, 100], [255, 0, 0]], [[363, 300], [0x18, 0xFF, 0x08]],
-                [[142, 303], [0, 0, 255]], [[305, 199], [255, 255, 0]],
-                [[198, 200], [0xFE, 0x02, 0xDF]], [[252, 291], [0x08, 0xFF, 0xF0]],
-                [[252, 233], [255, 255, 255]], [[10, 10], [255, 255, 255]],
-                [[490, 490], [255, 255, 255]],
+                [
+                    [252, 100],
+                    [255, 0, 0],
+                ],
+                [
+                    [363, 300],
+                    [0x18, 0xff, 0x08],
+                ],
+                [
+                    [142, 303],
+                    [0, 0, 255],
+                ],
+                [
+                    [305, 199],
+                    [255, 255, 0],
+                ],
+                [
+                    [198, 200],
+                    [0xfe, 0x02, 0xdf],
+                ],
+                [
+                    [252, 291],
+                    [0x08, 0xff, 0xf0],
+                ],
+                [
+                    [252, 233],
+                    [255, 255, 255],
+                ],
+                [
+                    [10, 10],
+                    [255, 255, 255],
+                ],
+                [
+                    [490, 490],
+                    [255, 255, 255],
+                ],
             ];
             for (const [[x, y], rgb] of regions) {
-                const found = await window.pixel([304 + x * 119 / 500, 16 + y * 118 / 500], picture);
+                const found = await window.pixel(
+                    [304 + (x * 119) / 500, 16 + (y * 118) / 500],
+                    picture,
+                );
                 check(near(found, rgb, 24), `diagram point (${x}, ${y}) is ${found}, not ${rgb}`);
             }
             // Outside every control the window's own background shows, not the page's.
             const background = await window.pixel([440, 330], picture);
             const page = picture.pixel(2, 2);
-            check(!near(background, page, 0), `the window's corner shows the page's colour ${page}`);
+            check(
+                !near(background, page, 0),
+                `the window's corner shows the page's colour ${page}`,
+            );
         },
     },
     {
@@ -738,15 +975,20 @@ export const CASES = [
             const window = new Window(browser);
             await window.open(site.url);
             await window.press(CLOSE);
-            await waitUntil('the page to say the program ended',
-                            async () => await window.message() === ENDED);
+            await waitUntil(
+                'the page to say the program ended',
+                async () => (await window.message()) === ENDED,
+            );
             // Told, as a live region again.
-            const role = await browser.evaluate(
-                () => document.getElementById('status').getAttribute('role'));
+            const role = await browser.evaluate(() =>
+                document.getElementById('status').getAttribute('role'),
+            );
             check(role === 'status', `the page says the program ended in a ${role}, not a status`);
-            check(await window.rect() === null, 'the window is still on the page after Close');
-            check(await browser.evaluate(() => document.getElementById('restart').hidden) === false,
-                  'no way to start the program again');
+            check((await window.rect()) === null, 'the window is still on the page after Close');
+            check(
+                (await browser.evaluate(() => document.getElementById('restart').hidden)) === false,
+                'no way to start the program again',
+            );
             await browser.evaluate(() => document.getElementById('restart').click());
             await window.shown();
             const text = await window.mixed(['grün', 'blau'], 'click');
@@ -772,19 +1014,26 @@ export const CASES = [
         // page.
         name: 'unsupported',
         async run({site, open}) {
-            for (const [missing, options] of [['WebAssembly', {}], ['WebGL', {webgl: false}]]) {
-                const restore = missing === 'WebAssembly'
-                                    ? site.runBeforePage('delete window.WebAssembly;')
-                                    : () => {};
+            for (const [missing, options] of [
+                ['WebAssembly', {}],
+                ['WebGL', {webgl: false}],
+            ]) {
+                const restore =
+                    missing === 'WebAssembly'
+                        ? site.runBeforePage('delete window.WebAssembly;')
+                        : () => {};
                 const browser = await open(options);
                 const window = new Window(browser);
                 await browser.goto(site.url);
                 const said = await waitUntil(`the page to say ${missing} is missing`, async () => {
-                    const message = await window.message() || '';
+                    const message = (await window.message()) || '';
                     return message.includes(missing) && message;
                 });
                 check(said.startsWith(UNSUPPORTED), said);
-                check(await window.rect() === null, `without ${missing} the window's area is shown`);
+                check(
+                    (await window.rect()) === null,
+                    `without ${missing} the window's area is shown`,
+                );
                 await browser.close();
                 restore();
             }
@@ -801,36 +1050,54 @@ export const CASES = [
             const found = await browser.evaluate(async () => {
                 const link = document.querySelector('link[rel=manifest]');
                 const touchIcon = document.querySelector('link[rel=apple-touch-icon]');
-                if (!link)
-                    return null;
+                if (!link) return null;
                 const manifest = await (await fetch(link.href)).json();
                 const icons = (manifest.icons || []).map((icon) => ({
-                    ...icon, href: new URL(icon.src, link.href).href}));
-                return {manifest, icons, base: link.href, touchIcon: touchIcon && touchIcon.href,
-                        page: location.href};
+                    ...icon,
+                    href: new URL(icon.src, link.href).href,
+                }));
+                return {
+                    manifest,
+                    icons,
+                    base: link.href,
+                    touchIcon: touchIcon && touchIcon.href,
+                    page: location.href,
+                };
             });
             check(found, 'the page links no web app manifest');
             const {manifest, icons, base, touchIcon, page} = found;
-            for (const [field, wanted] of [['name', 'Additive Lumikra'], ['short_name', 'Lumikra'],
-                                           ['lang', 'de'], ['display', 'standalone']])
-                check(manifest[field] === wanted,
-                      `the manifest's ${field} is ${JSON.stringify(manifest[field])}`);
+            for (const [field, wanted] of [
+                ['name', 'Additive Lumikra'],
+                ['short_name', 'Lumikra'],
+                ['lang', 'de'],
+                ['display', 'standalone'],
+            ])
+                check(
+                    manifest[field] === wanted,
+                    `the manifest's ${field} is ${JSON.stringify(manifest[field])}`,
+                );
             for (const field of ['theme_color', 'background_color'])
-                check(/^#[0-9a-f]{6}$/i.test(manifest[field] || ''),
-                      `the manifest's ${field} is ${JSON.stringify(manifest[field])}`);
+                check(
+                    /^#[0-9a-f]{6}$/i.test(manifest[field] || ''),
+                    `the manifest's ${field} is ${JSON.stringify(manifest[field])}`,
+                );
             const start = new URL(manifest.start_url, base).href;
             check(start === page, `the app starts at ${start}, not at the page ${page}`);
             for (const size of [192, 512]) {
                 const icon = icons.find((i) => i.sizes === `${size}x${size}`);
                 check(icon && icon.type === 'image/png', `the manifest has no ${size}px PNG icon`);
                 const loaded = await browser.evaluate(imageSize, icon.href);
-                check(loaded && loaded[0] === size && loaded[1] === size,
-                      `the ${size}px icon is ${loaded}`);
+                check(
+                    loaded && loaded[0] === size && loaded[1] === size,
+                    `the ${size}px icon is ${loaded}`,
+                );
             }
             check(touchIcon, 'the page names no apple-touch-icon');
             const loaded = await browser.evaluate(imageSize, touchIcon);
-            check(loaded && loaded[0] === 180 && loaded[1] === 180,
-                  `the apple-touch-icon is ${loaded}, not 180x180`);
+            check(
+                loaded && loaded[0] === 180 && loaded[1] === 180,
+                `the apple-touch-icon is ${loaded}, not 180x180`,
+            );
             // The installed app opens its start address, with no network.
             await controlledByServiceWorker(browser);
             await goOffline(browser, site);
@@ -849,11 +1116,16 @@ export const CASES = [
             await new Window(browser).open(site.url);
             const devtools = await browser.devtools();
             const {installabilityErrors} = await devtools.send('Page.getInstallabilityErrors');
-            check(!installabilityErrors.length, 'Chromium would not install the page: ' +
-                  installabilityErrors.map((e) => e.errorId).join(', '));
+            check(
+                !installabilityErrors.length,
+                'Chromium would not install the page: ' +
+                    installabilityErrors.map((e) => e.errorId).join(', '),
+            );
             const {errors} = await devtools.send('Page.getAppManifest');
-            check(!errors.length,
-                  `the manifest has faults: ${errors.map((e) => e.message).join('; ')}`);
+            check(
+                !errors.length,
+                `the manifest has faults: ${errors.map((e) => e.message).join('; ')}`,
+            );
         },
     },
     {
@@ -891,39 +1163,55 @@ export const CASES = [
                 await reader.act(WINDOW_NAME, as(control), expected.actions[control[0]]);
                 const wanted = [[...checked].sort(), value, said];
                 let state;
-                await waitUntil(`${what}: ${said}`, async () => {
-                    state = await lessonState(reader, expected.roles);
-                    return isDeepStrictEqual(state, wanted);
-                }, {timeout: 10_000}).catch(() => {
-                    throw new Failure(`${what}: the circles checked, the field and the live ` +
-                                      `region are ${JSON.stringify(state)}, not ` +
-                                      `${JSON.stringify(wanted)}`);
+                await waitUntil(
+                    `${what}: ${said}`,
+                    async () => {
+                        state = await lessonState(reader, expected.roles);
+                        return isDeepStrictEqual(state, wanted);
+                    },
+                    {timeout: 10_000},
+                ).catch(() => {
+                    throw new Failure(
+                        `${what}: the circles checked, the field and the live ` +
+                            `region are ${JSON.stringify(state)}, not ` +
+                            `${JSON.stringify(wanted)}`,
+                    );
                 });
                 // What the live region was told comes a moment later; a step told twice would
                 // be heard twice.
                 const heard = [];
-                await waitUntil(`${what}: the live region to be told`, async () => {
-                    heard.push(...await reader.heard());
-                    return heard.length;
-                }, {timeout: 5_000}).catch(() => {});
+                await waitUntil(
+                    `${what}: the live region to be told`,
+                    async () => {
+                        heard.push(...(await reader.heard()));
+                        return heard.length;
+                    },
+                    {timeout: 5_000},
+                ).catch(() => {});
                 await sleep(300);
-                heard.push(...await reader.heard());
+                heard.push(...(await reader.heard()));
                 told.push([what, said, heard]);
                 // Tab from a circle that a screen reader pressed goes on along Qt's chain, from
                 // the button that has Qt's focus.
                 if (control[1] === 'grün') {
-                    await focusIsOn(reader, 'the focus after pressing grün',
-                                    as(expected.pressFocuses ? control : TAB_ORDER.at(-1)));
+                    await focusIsOn(
+                        reader,
+                        'the focus after pressing grün',
+                        as(expected.pressFocuses ? control : TAB_ORDER.at(-1)),
+                    );
                     await browser.key('Tab');
                     await focusIsOn(reader, 'Tab after pressing grün', as(TAB_ORDER[0]));
                 }
             }
             for (const [what, said, heard] of told) {
-                const atomic = heard.some((added) => added.atomic) ?
-                    ' (the live region is to be read whole: it is aria-atomic)' : '';
-                check(isDeepStrictEqual(heard.map(spoken), [said]),
-                      `${what}: a screen reader is told ${JSON.stringify(heard.map(spoken))}, ` +
-                      `not once ${JSON.stringify(said)}${atomic}`);
+                const atomic = heard.some((added) => added.atomic)
+                    ? ' (the live region is to be read whole: it is aria-atomic)'
+                    : '';
+                check(
+                    isDeepStrictEqual(heard.map(spoken), [said]),
+                    `${what}: a screen reader is told ${JSON.stringify(heard.map(spoken))}, ` +
+                        `not once ${JSON.stringify(said)}${atomic}`,
+                );
             }
         },
     },
@@ -943,7 +1231,9 @@ export const CASES = [
             // Every change of the live region's text, as a screen reader hears it.
             // Each message is added as an element of its own, which screen readers read also
             // when it says the same again; the region keeps only the last few.
-            await reader.onElement(findNode(atStart, 'status', '')[3], `function () {
+            await reader.onElement(
+                findNode(atStart, 'status', '')[3],
+                `function () {
                 window.heard = [];
                 window.liveMessages = () => this.childElementCount;
                 new MutationObserver((records) => {
@@ -955,17 +1245,26 @@ export const CASES = [
                             window.heard.push('changed');
                     }
                 }).observe(this, {childList: true, characterData: true, subtree: true});
-            }`);
+            }`,
+            );
             const stepGives = async (what, checked, value, said) => {
                 const wanted = [[...checked].sort(), value, said];
-                await waitUntil(`${what}: ${said}`, async () => isDeepStrictEqual(
-                    await lessonState(reader, SCREEN_READERS.chromium.roles), wanted),
-                                {timeout: 10_000});
+                await waitUntil(
+                    `${what}: ${said}`,
+                    async () =>
+                        isDeepStrictEqual(
+                            await lessonState(reader, SCREEN_READERS.chromium.roles),
+                            wanted,
+                        ),
+                    {timeout: 10_000},
+                );
                 // A step pressed twice would be told twice.
                 await sleep(300);
                 const heard = await browser.evaluate(() => window.heard.splice(0));
-                check(isDeepStrictEqual(heard, [said]),
-                      `${what}: the live region said ${JSON.stringify(heard)}, not once ${said}`);
+                check(
+                    isDeepStrictEqual(heard, [said]),
+                    `${what}: the live region said ${JSON.stringify(heard)}, not once ${said}`,
+                );
             };
             const children = async () => (await reader.tree(WINDOW_NAME))[1];
             const focusOn = (what, control) => focusIsOn(reader, what, control);
@@ -976,10 +1275,15 @@ export const CASES = [
             await reader.act(WINDOW_NAME, ['checkbox', 'rot'], 'click');
             await stepGives('a click on rot', ['rot'], '-', 'rot geklickt');
             const [x, y, width, height] = await box(
-                reader, window, findNode(await children(), 'text', 'geklickt')[3]);
-            check(x === captionBox[0] && y === captionBox[1] && width > captionBox[2],
-                  `the caption under rot, now 'geklickt', lies at ${[x, y, width, height]};` +
-                  ` at start ${captionBox}`);
+                reader,
+                window,
+                findNode(await children(), 'text', 'geklickt')[3],
+            );
+            check(
+                x === captionBox[0] && y === captionBox[1] && width > captionBox[2],
+                `the caption under rot, now 'geklickt', lies at ${[x, y, width, height]};` +
+                    ` at start ${captionBox}`,
+            );
             await reader.act(WINDOW_NAME, ['button', 'Zurücksetzen'], 'click');
             await stepGives('a click on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
 
@@ -987,14 +1291,18 @@ export const CASES = [
             await browser.key('Tab', {shift: true});
             await focusOn('Shift+Tab to Zurücksetzen', ['button', 'Zurücksetzen']);
             await window.press(FIELD);
-            await focusOn('a press on the field to focus it in the page',
-                          ['textbox', 'Mischfarbe']);
+            await focusOn('a press on the field to focus it in the page', [
+                'textbox',
+                'Mischfarbe',
+            ]);
             // A press where no control takes it leaves Qt's focus, and the page's, where it was.
             await window.press([440, 330]);
             await sleep(300);
             const afterCorner = await reader.focused(WINDOW_NAME);
-            check(isDeepStrictEqual(afterCorner, [['textbox', 'Mischfarbe']]),
-                  `after a press on the window's corner the page's focus is on ${afterCorner}`);
+            check(
+                isDeepStrictEqual(afterCorner, [['textbox', 'Mischfarbe']]),
+                `after a press on the window's corner the page's focus is on ${afterCorner}`,
+            );
 
             // The lesson by keys, which reach Qt from the focused element: Qt presses the focused
             // button once, and the element is not clicked as well.
@@ -1004,33 +1312,49 @@ export const CASES = [
             await browser.key('2', {alt: true});
             await stepGives('Alt+2', ['rot', 'grün'], '-', 'grün geklickt');
             await browser.key('Enter');
-            await stepGives('Enter on Mischfarbe bestimmen', ['rot', 'grün'], 'gelb',
-                            'Mischfarbe: gelb');
+            await stepGives(
+                'Enter on Mischfarbe bestimmen',
+                ['rot', 'grün'],
+                'gelb',
+                'Mischfarbe: gelb',
+            );
             // Focus on an element, as a screen reader moves it, moves Qt's focus there.
-            await reader.onElement(findNode(await children(), 'button', 'Zurücksetzen')[3],
-                                   'function () { this.focus(); }');
+            await reader.onElement(
+                findNode(await children(), 'button', 'Zurücksetzen')[3],
+                'function () { this.focus(); }',
+            );
             await focusOn('Zurücksetzen to have the focus', ['button', 'Zurücksetzen']);
             await browser.key('Space');
             await stepGives('Space on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
             // A circle's element with the page's focus, as a screen reader puts it there, takes
             // Enter and Space itself: they choose that circle, and do not press the button with
             // Qt's focus, which keeps it.
-            for (const [key, colour, checked] of [['Enter', 'rot', ['rot']],
-                                                  ['Space', 'grün', ['rot', 'grün']]]) {
-                await reader.onElement(findNode(await children(), 'checkbox', colour)[3],
-                                       'function () { this.focus(); }');
+            for (const [key, colour, checked] of [
+                ['Enter', 'rot', ['rot']],
+                ['Space', 'grün', ['rot', 'grün']],
+            ]) {
+                await reader.onElement(
+                    findNode(await children(), 'checkbox', colour)[3],
+                    'function () { this.focus(); }',
+                );
                 await focusOn(`the page's focus to be on ${colour}`, ['checkbox', colour]);
                 await browser.key(key);
                 await stepGives(`${key} on ${colour}`, checked, '-', `${colour} geklickt`);
             }
             await browser.key('Tab');
-            await focusOn('Tab from a circle to go on from Zurücksetzen, where Qt had the focus',
-                          ['button', 'Mischfarbe bestimmen']);
+            await focusOn('Tab from a circle to go on from Zurücksetzen, where Qt had the focus', [
+                'button',
+                'Mischfarbe bestimmen',
+            ]);
             // The same message again is told again; the region keeps only the last few.
             for (let time = 0; time < 2; ++time) {
                 await browser.key('Enter');
-                await stepGives('Enter on Mischfarbe bestimmen', ['rot', 'grün'], 'gelb',
-                                'Mischfarbe: gelb');
+                await stepGives(
+                    'Enter on Mischfarbe bestimmen',
+                    ['rot', 'grün'],
+                    'gelb',
+                    'Mischfarbe: gelb',
+                );
             }
             const kept = await browser.evaluate(() => window.liveMessages());
             check(kept <= 3, `the live region keeps ${kept} messages`);
@@ -1050,18 +1374,27 @@ export const CASES = [
             const shown = await browser.screenshot();
             await reader.onElement(found[3], "function () { this.style.visibility = 'hidden'; }");
             const hidden = await browser.screenshot();
-            check(shown.image.data.equals(hidden.image.data),
-                  'the elements over the window can be seen');
+            check(
+                shown.image.data.equals(hidden.image.data),
+                'the elements over the window can be seen',
+            );
             await browser.close();
 
             // On phones, where the page draws the window smaller, the elements shrink with it.
             const phone = await open({width: 360, height: 740, ratio: 2, touch: true});
             const small = new Window(phone);
-            for (const [width, height] of [[360, 740], [320, 568], [740, 360]]) {
+            for (const [width, height] of [
+                [360, 740],
+                [320, 568],
+                [740, 360],
+            ]) {
                 await phone.resize({width, height, ratio: 2, touch: true});
                 await small.open(site.url);
                 const [, , shownWidth] = await small.rect();
-                check(shownWidth < WINDOW[0], `${width}x${height}: the window is not drawn smaller`);
+                check(
+                    shownWidth < WINDOW[0],
+                    `${width}x${height}: the window is not drawn smaller`,
+                );
                 await boxesLieOnControls(await phone.screenReader(), small, `${width}x${height}`);
             }
             await phone.close();
@@ -1077,15 +1410,21 @@ export const CASES = [
                 const narrowReader = await narrow.browser.screenReader();
                 await boxesLieOnControls(narrowReader, narrow, '520x700');
                 await narrow.press(FIELD);
-                const field = async () => findNode((await narrowReader.tree(WINDOW_NAME))[1],
-                                                   'textbox', 'Mischfarbe')[2];
-                await waitUntil('the field to have the focus', async () => (await field()).focused,
-                                {timeout: 5_000});
+                const field = async () =>
+                    findNode((await narrowReader.tree(WINDOW_NAME))[1], 'textbox', 'Mischfarbe')[2];
+                await waitUntil(
+                    'the field to have the focus',
+                    async () => (await field()).focused,
+                    {timeout: 5_000},
+                );
                 // Only a page with the focus may write to the clipboard.
                 await narrow.browser.evaluate(() => navigator.clipboard.writeText('Hallo'));
                 await narrow.browser.key('v', {ctrl: true});
-                await waitUntil('the pasted text in the field',
-                                async () => (await field()).value === 'Hallo', {timeout: 5_000});
+                await waitUntil(
+                    'the pasted text in the field',
+                    async () => (await field()).value === 'Hallo',
+                    {timeout: 5_000},
+                );
             } finally {
                 restore();
             }
@@ -1109,8 +1448,10 @@ export const CASES = [
             const failed = site.requests.filter((r) => r.status >= 400);
             check(!failed.length, `failed requests: ${JSON.stringify(failed)}`);
             const program = site.requests.find((r) => r.path.endsWith('/plumikra.wasm'));
-            check(program && ['br', 'gzip'].includes(program.encoding),
-                  `plumikra.wasm was sent ${program ? program.encoding || 'as it is' : 'never'}`);
+            check(
+                program && ['br', 'gzip'].includes(program.encoding),
+                `plumikra.wasm was sent ${program ? program.encoding || 'as it is' : 'never'}`,
+            );
             await goOffline(browser, site);
             await browser.reload();
             await window.shown();
@@ -1139,8 +1480,15 @@ export const CASES = [
                 // Zurücksetzen, pressed last.
                 await window.press([440, 330]);
                 const chosen = [];
-                for (const step of [['1', 'rot'], ['2', 'grün'], 'Enter', ['3', 'blau'],
-                                    ['4', 'gelb'], ['5', 'magenta'], ['6', 'türkis']]) {
+                for (const step of [
+                    ['1', 'rot'],
+                    ['2', 'grün'],
+                    'Enter',
+                    ['3', 'blau'],
+                    ['4', 'gelb'],
+                    ['5', 'magenta'],
+                    ['6', 'türkis'],
+                ]) {
                     if (step === 'Enter') {
                         // Enter presses the button with Qt's focus: the reset.
                         await browser.key('Enter');
@@ -1155,11 +1503,17 @@ export const CASES = [
                 }
                 await window.press(RESET);
 
-                const focusIsOn = (name, what) => waitUntil(
-                    what, async () => await window.focused() === name, {timeout: 5_000});
-                const outerFocus = (id, what) => waitUntil(
-                    what, async () => id === await browser.evaluate(
-                        () => document.activeElement.id), {timeout: 5_000});
+                const focusIsOn = (name, what) =>
+                    waitUntil(what, async () => (await window.focused()) === name, {
+                        timeout: 5_000,
+                    });
+                const outerFocus = (id, what) =>
+                    waitUntil(
+                        what,
+                        async () =>
+                            id === (await browser.evaluate(() => document.activeElement.id)),
+                        {timeout: 5_000},
+                    );
                 await window.press(MIX);
                 await window.fieldShows('ungültig', 'Mischfarbe bestimmen with nothing chosen');
                 for (const control of ['Mischfarbe', 'Close', 'Zurücksetzen']) {
@@ -1167,21 +1521,30 @@ export const CASES = [
                     await focusIsOn(control, `Tab in the frame to reach ${control}`);
                 }
                 await browser.key('Tab');
-                await outerFocus('answer', 'Tab from Zurücksetzen to leave the frame for the ' +
-                                           "platform's answer field");
+                await outerFocus(
+                    'answer',
+                    'Tab from Zurücksetzen to leave the frame for the ' + "platform's answer field",
+                );
                 await browser.key('Tab', {shift: true});
-                await focusIsOn('Zurücksetzen', 'Shift+Tab from the answer field to come back ' +
-                                                'to Zurücksetzen');
+                await focusIsOn(
+                    'Zurücksetzen',
+                    'Shift+Tab from the answer field to come back ' + 'to Zurücksetzen',
+                );
                 for (const control of ['Close', 'Mischfarbe', 'Mischfarbe bestimmen']) {
                     await browser.key('Tab', {shift: true});
                     await focusIsOn(control, `Shift+Tab in the frame to reach ${control}`);
                 }
                 await browser.key('Tab', {shift: true});
-                await outerFocus('before', 'Shift+Tab from Mischfarbe bestimmen to leave the ' +
-                                           'frame for the link before it');
+                await outerFocus(
+                    'before',
+                    'Shift+Tab from Mischfarbe bestimmen to leave the ' +
+                        'frame for the link before it',
+                );
                 await browser.key('Tab');
-                await focusIsOn('Mischfarbe bestimmen', 'Tab from the link to come back to ' +
-                                                        'Mischfarbe bestimmen');
+                await focusIsOn(
+                    'Mischfarbe bestimmen',
+                    'Tab from the link to come back to ' + 'Mischfarbe bestimmen',
+                );
 
                 // The result, copied in the frame, pasted into the platform's answer field.
                 await window.press(CIRCLES['rot']);
@@ -1196,15 +1559,20 @@ export const CASES = [
                 });
                 await browser.click(...answer);
                 await browser.key('v', {ctrl: true});
-                await waitUntil('the result pasted into the answer field', async () =>
-                    await browser.evaluate(() => document.getElementById('answer').value) ===
-                        'gelb', {timeout: 10_000});
+                await waitUntil(
+                    'the result pasted into the answer field',
+                    async () =>
+                        (await browser.evaluate(() => document.getElementById('answer').value)) ===
+                        'gelb',
+                    {timeout: 10_000},
+                );
                 await window.press(RESET);
 
                 // The service worker keeps the page for the frame too: without the page's own
                 // server, the platform's page shows it again.
-                await waitUntil('the service worker to control the page in the frame',
-                                () => window.evaluate(() => !!navigator.serviceWorker.controller));
+                await waitUntil('the service worker to control the page in the frame', () =>
+                    window.evaluate(() => !!navigator.serviceWorker.controller),
+                );
                 await site.stop();
                 await browser.reload();
                 await window.shown();
@@ -1219,19 +1587,27 @@ export const CASES = [
         // platform's page shows it without the page's own server.
         name: 'frame-offline',
         async run({site, open}) {
-            await inPlatform(site, async (platform) => {
-                const browser = await open();
-                const window = new FramedWindow(browser);
-                await window.open(platform.url);
-                await waitUntil('the service worker to control the page in the frame',
-                                () => window.evaluate(() => !!navigator.serviceWorker.controller));
-                await site.stop();
-                await browser.reload();
-                await window.shown();
-                await window.hasItsOwnSize();
-                await window.mixAndReset(['rot', 'türkis'], 'click',
-                                         "without the page's server: ");
-            }, {host: 'localhost'});
+            await inPlatform(
+                site,
+                async (platform) => {
+                    const browser = await open();
+                    const window = new FramedWindow(browser);
+                    await window.open(platform.url);
+                    await waitUntil('the service worker to control the page in the frame', () =>
+                        window.evaluate(() => !!navigator.serviceWorker.controller),
+                    );
+                    await site.stop();
+                    await browser.reload();
+                    await window.shown();
+                    await window.hasItsOwnSize();
+                    await window.mixAndReset(
+                        ['rot', 'türkis'],
+                        'click',
+                        "without the page's server: ",
+                    );
+                },
+                {host: 'localhost'},
+            );
         },
     },
     {
@@ -1261,22 +1637,30 @@ export const CASES = [
                 await window.open(platform.url);
                 const devtools = await browser.devtools();
                 await devtools.send('Accessibility.enable');
-                const named = (nodes, role) => nodes.filter(
-                    (node) => !node.ignored && (node.role || {}).value === role)
-                    .map((node) => (node.name || {}).value);
+                const named = (nodes, role) =>
+                    nodes
+                        .filter((node) => !node.ignored && (node.role || {}).value === role)
+                        .map((node) => (node.name || {}).value);
                 const {nodes} = await devtools.send('Accessibility.getFullAXTree');
                 const frames = named(nodes, 'Iframe');
-                check(isDeepStrictEqual(frames, ['Additive Lumikra']),
-                      `the platform's page holds frames named ${JSON.stringify(frames)}`);
+                check(
+                    isDeepStrictEqual(frames, ['Additive Lumikra']),
+                    `the platform's page holds frames named ${JSON.stringify(frames)}`,
+                );
                 const {frameTree} = await devtools.send('Page.getFrameTree');
-                const inner = await devtools.send('Accessibility.getFullAXTree',
-                                                  {frameId: frameTree.childFrames[0].frame.id});
+                const inner = await devtools.send('Accessibility.getFullAXTree', {
+                    frameId: frameTree.childFrames[0].frame.id,
+                });
                 const groups = named(inner.nodes, 'group');
-                check(groups.includes('Additive Lumikra'),
-                      `the frame holds the groups ${JSON.stringify(groups)}, not the window`);
+                check(
+                    groups.includes('Additive Lumikra'),
+                    `the frame holds the groups ${JSON.stringify(groups)}, not the window`,
+                );
                 const circles = named(inner.nodes, 'checkbox');
-                check(isDeepStrictEqual(circles, Object.keys(CIRCLES)),
-                      `the frame holds the check boxes ${JSON.stringify(circles)}`);
+                check(
+                    isDeepStrictEqual(circles, Object.keys(CIRCLES)),
+                    `the frame holds the check boxes ${JSON.stringify(circles)}`,
+                );
             });
         },
     },

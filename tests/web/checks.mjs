@@ -4,8 +4,7 @@
 export class Failure extends Error {}
 
 export function check(condition, message) {
-    if (!condition)
-        throw new Failure(message);
+    if (!condition) throw new Failure(message);
 }
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -15,8 +14,7 @@ export async function waitUntil(what, probe, {timeout = 30_000, interval = 50} =
     const deadline = Date.now() + timeout;
     for (;;) {
         const value = await probe();
-        if (value)
-            return value;
+        if (value) return value;
         if (Date.now() > deadline)
             throw new Failure(`timed out after ${timeout / 1000} s waiting for ${what}`);
         await sleep(interval);

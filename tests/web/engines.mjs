@@ -50,9 +50,11 @@ function scratch(prefix) {
 // picks itself.
 class XServer {
     async start() {
-        this.process = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24',
-                                      '-nolisten', 'tcp', '-noreset'],
-                             {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+        this.process = spawn(
+            'Xvfb',
+            ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp', '-noreset'],
+            {stdio: ['ignore', 'ignore', 'ignore', 'pipe']},
+        );
         this.display = await new Promise((done, fail) => {
             this.process.once('error', fail);
             this.process.once('exit', (code) => fail(new Error(`Xvfb ended with ${code}`)));
@@ -71,9 +73,11 @@ class XServer {
 // which starts AT-SPI's registry). Whatever the bus started runs below it, and ends with it.
 class SessionBus {
     async start(env) {
-        this.process = spawn('dbus-daemon', ['--session', '--nofork', '--nopidfile',
-                                             '--print-address=3'],
-                             {env, stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+        this.process = spawn(
+            'dbus-daemon',
+            ['--session', '--nofork', '--nopidfile', '--print-address=3'],
+            {env, stdio: ['ignore', 'ignore', 'ignore', 'pipe']},
+        );
         this.address = await new Promise((done, fail) => {
             this.process.once('error', fail);
             this.process.once('exit', (code) => fail(new Error(`dbus-daemon ended with ${code}`)));
@@ -97,11 +101,9 @@ class SessionBus {
             }
         };
         for (const signal of ['SIGTERM', 'SIGKILL']) {
-            for (const pid of services.filter(alive))
-                process.kill(pid, signal);
+            for (const pid of services.filter(alive)) process.kill(pid, signal);
             const deadline = Date.now() + 5_000;
-            while (services.some(alive) && Date.now() < deadline)
-                await sleep(50);
+            while (services.some(alive) && Date.now() < deadline) await sleep(50);
         }
         await ended(this.process);
     }
@@ -109,14 +111,28 @@ class SessionBus {
 
 // The engine's part of a browser session; the cases use only these methods.
 class Session {
-    constructor(site, {width = 1024, height = 768, ratio = 1, touch = false, webgl = true,
-                       accessibility = false} = {}) {
+    constructor(
+        site,
+        {
+            width = 1024,
+            height = 768,
+            ratio = 1,
+            touch = false,
+            webgl = true,
+            accessibility = false,
+        } = {},
+    ) {
         this.site = site;
         this.options = {width, height, ratio, touch, webgl, accessibility};
         this.home = scratch(`${this.constructor.engine}-home`);
-        this.env = {...process.env, HOME: this.home, XDG_CONFIG_HOME: `${this.home}/.config`,
-                    XDG_CACHE_HOME: `${this.home}/.cache`, XDG_DATA_HOME: `${this.home}/.local`,
-                    NO_AT_BRIDGE: '1'};
+        this.env = {
+            ...process.env,
+            HOME: this.home,
+            XDG_CONFIG_HOME: `${this.home}/.config`,
+            XDG_CACHE_HOME: `${this.home}/.cache`,
+            XDG_DATA_HOME: `${this.home}/.local`,
+            NO_AT_BRIDGE: '1',
+        };
         this.problems = [];
     }
 
@@ -127,8 +143,13 @@ class Session {
         const runtime = `${this.home}/.runtime`;
         fs.mkdirSync(runtime, {mode: 0o700});
         const {NO_AT_BRIDGE, ...env} = this.env;
-        this.env = {...env, DISPLAY: this.x.display, XDG_RUNTIME_DIR: runtime,
-                    GNOME_ACCESSIBILITY: '1', GSETTINGS_BACKEND: 'memory'};
+        this.env = {
+            ...env,
+            DISPLAY: this.x.display,
+            XDG_RUNTIME_DIR: runtime,
+            GNOME_ACCESSIBILITY: '1',
+            GSETTINGS_BACKEND: 'memory',
+        };
         this.bus = await new SessionBus().start(this.env);
         this.env.DBUS_SESSION_BUS_ADDRESS = this.bus.address;
     }
@@ -136,16 +157,14 @@ class Session {
     // The page as a screen reader finds it on the accessibility bus.
     async screenReader() {
         check(this.bus, 'the session was not opened for screen readers');
-        this.reader = this.reader || await new AtspiReader(this).start();
+        this.reader = this.reader || (await new AtspiReader(this).start());
         return this.reader;
     }
 
     async close() {
         try {
-            if (this.reader)
-                await this.reader.stop();
-            if (this.bus)
-                await this.bus.stop();
+            if (this.reader) await this.reader.stop();
+            if (this.bus) await this.bus.stop();
         } finally {
             // A browser's last processes may still be writing their caches as they go.
             fs.rmSync(this.home, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
@@ -163,11 +182,13 @@ class Session {
 class PuppeteerSession extends Session {
     async open() {
         this.browser = await puppeteer.launch(this.launchOptions());
-        this.page = (await this.browser.pages())[0] || await this.browser.newPage();
+        this.page = (await this.browser.pages())[0] || (await this.browser.newPage());
         this.page.on('console', (message) =>
-            this.problems.push(`console ${message.type()}: ${message.text()}`));
-        this.page.on('pageerror',
-                     (error) => this.problems.push(`uncaught: ${error.message || error}`));
+            this.problems.push(`console ${message.type()}: ${message.text()}`),
+        );
+        this.page.on('pageerror', (error) =>
+            this.problems.push(`uncaught: ${error.message || error}`),
+        );
         this.failedRequests = [];
         this.page.on('requestfailed', (request) => this.failedRequests.push(request.url()));
         this.page.on('response', (response) => {
@@ -180,14 +201,18 @@ class PuppeteerSession extends Session {
 
     // Another screen for the next page loaded.
     async resize({width, height, ratio = 1, touch = false}) {
-        await this.page.setViewport({width, height, deviceScaleFactor: ratio, isMobile: touch,
-                                     hasTouch: touch});
+        await this.page.setViewport({
+            width,
+            height,
+            deviceScaleFactor: ratio,
+            isMobile: touch,
+            hasTouch: touch,
+        });
     }
 
     async close() {
         try {
-            if (this.browser)
-                await Promise.race([this.browser.close(), sleep(10_000)]);
+            if (this.browser) await Promise.race([this.browser.close(), sleep(10_000)]);
         } finally {
             await ended(this.browser && this.browser.process());
             await super.close();
@@ -209,8 +234,7 @@ class PuppeteerSession extends Session {
     // In the page's first frame.
     async evaluateInFrame(expression, ...args) {
         const frame = this.page.mainFrame().childFrames()[0];
-        if (!frame)
-            throw new Error('the page has no frame');
+        if (!frame) throw new Error('the page has no frame');
         return frame.evaluate(expression, ...args);
     }
 
@@ -229,11 +253,9 @@ class PuppeteerSession extends Session {
 
     async key(name, {alt = false, ctrl = false, shift = false} = {}) {
         const held = [alt && 'Alt', ctrl && 'Control', shift && 'Shift'].filter(Boolean);
-        for (const modifier of held)
-            await this.page.keyboard.down(modifier);
+        for (const modifier of held) await this.page.keyboard.down(modifier);
         await this.page.keyboard.press(name === 'Space' ? ' ' : name);
-        for (const modifier of held.reverse())
-            await this.page.keyboard.up(modifier);
+        for (const modifier of held.reverse()) await this.page.keyboard.up(modifier);
     }
 
     // The result field is read the way a learner copies it: Ctrl+C, then the browser's own
@@ -241,8 +263,11 @@ class PuppeteerSession extends Session {
     async copiedText() {
         await this.evaluate(() => navigator.clipboard.writeText(''));
         await this.key('c', {ctrl: true});
-        return waitUntil('the copied text', () => this.evaluate(() => navigator.clipboard.readText()),
-                         {timeout: 10_000});
+        return waitUntil(
+            'the copied text',
+            () => this.evaluate(() => navigator.clipboard.readText()),
+            {timeout: 10_000},
+        );
     }
 }
 
@@ -253,23 +278,38 @@ class Chromium extends PuppeteerSession {
     launchOptions() {
         const {width, height, webgl} = this.options;
         return {
-            browser: 'chrome', executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-            headless: true, userDataDir: `${this.home}/profile`, env: this.env,
-            defaultViewport: null, timeout: 60_000,
+            browser: 'chrome',
+            executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+            headless: true,
+            userDataDir: `${this.home}/profile`,
+            env: this.env,
+            defaultViewport: null,
+            timeout: 60_000,
             // A software WebGL, and nothing that would reach for a network.
-            args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-                   '--disable-component-update', '--disable-sync', '--disable-quic',
-                   '--disable-features=Translate,MediaRouter,OptimizationHints',
-                   `--window-size=${width},${height}`, ...(webgl ? [] : ['--disable-webgl'])],
+            args: [
+                '--no-sandbox',
+                '--use-angle=swiftshader',
+                '--enable-unsafe-swiftshader',
+                '--disable-component-update',
+                '--disable-sync',
+                '--disable-quic',
+                '--disable-features=Translate,MediaRouter,OptimizationHints',
+                `--window-size=${width},${height}`,
+                ...(webgl ? [] : ['--disable-webgl']),
+            ],
         };
     }
 
     async open() {
         await super.open();
         // Copying and reading back what was copied, without a prompt.
-        await this.browser.defaultBrowserContext().overridePermissions(
-            new URL(this.site.url).origin, ['clipboard-read', 'clipboard-write',
-                                            'clipboard-sanitized-write']);
+        await this.browser
+            .defaultBrowserContext()
+            .overridePermissions(new URL(this.site.url).origin, [
+                'clipboard-read',
+                'clipboard-write',
+                'clipboard-sanitized-write',
+            ]);
         return this;
     }
 
@@ -292,32 +332,38 @@ class Chromium extends PuppeteerSession {
 class Firefox extends PuppeteerSession {
     static engine = 'firefox';
     static lacks = {
-        devtools: 'only Chromium speaks the DevTools protocol (Firefox is driven over WebDriver BiDi)',
+        devtools:
+            'only Chromium speaks the DevTools protocol (Firefox is driven over WebDriver BiDi)',
     };
 
     async open() {
         // Headless Firefox draws WebGL only where it has an X display to ask for GL.
         this.x = await new XServer().start();
-        if (this.options.accessibility)
-            await this.startAccessibilityBus();
+        if (this.options.accessibility) await this.startAccessibilityBus();
         return super.open();
     }
 
     launchOptions() {
         return {
-            browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+            browser: 'firefox',
+            executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
             // Headless Firefox tells the accessibility bus nothing: for screen readers it
             // opens a window on its X server. There it starts on a page of its own rather than
             // on a blank one, for which it would put the focus in its address bar, and the page
             // loaded next keeps the focus in the tab, as after a learner typed its address.
-            headless: !this.options.accessibility, userDataDir: `${this.home}/profile`,
+            headless: !this.options.accessibility,
+            userDataDir: `${this.home}/profile`,
             args: this.options.accessibility ? ['data:text/html,<title>Lumikra</title>'] : [],
-            env: {...this.env, DISPLAY: this.x.display}, defaultViewport: null, timeout: 60_000,
+            env: {...this.env, DISPLAY: this.x.display},
+            defaultViewport: null,
+            timeout: 60_000,
             // Firefox lets a page read the clipboard only within a short while of a user's
             // gesture, which a busy machine can outlast between the copy and the read; its own
             // tests lift that rule in their profile, as this one does.
-            extraPrefsFirefox: {'webgl.disabled': !this.options.webgl,
-                                'dom.events.testing.asyncClipboard': true},
+            extraPrefsFirefox: {
+                'webgl.disabled': !this.options.webgl,
+                'dom.events.testing.asyncClipboard': true,
+            },
         };
     }
 
@@ -325,8 +371,7 @@ class Firefox extends PuppeteerSession {
         try {
             await super.close();
         } finally {
-            if (this.x)
-                await this.x.stop();
+            if (this.x) await this.x.stop();
         }
     }
 }
@@ -359,33 +404,35 @@ class WebKit extends Session {
         touch: 'WebKitWebDriver turns touch input into mouse events',
         mobile: 'WebKitWebDriver has no mobile emulation (no device pixel ratio, no touch)',
         devtools: 'only Chromium speaks the DevTools protocol',
-        console: "WebKitWebDriver hands over no console: the test reads it through a script " +
-                 'its own server puts into the page, and nginx sends the page as it is',
+        console:
+            'WebKitWebDriver hands over no console: the test reads it through a script ' +
+            'its own server puts into the page, and nginx sends the page as it is',
     };
 
     async open() {
         this.x = await new XServer().start();
-        if (this.options.accessibility)
-            await this.startAccessibilityBus();
+        if (this.options.accessibility) await this.startAccessibilityBus();
         this.site.runBeforePage(CONSOLE_PROBE);
         const port = await freePort();
         // In a process group of its own, which the browser's processes join.
-        this.driverProcess = spawn(process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver',
-                                   [`--port=${port}`, '--host=local'],
-                                   {env: {...this.env, DISPLAY: this.x.display},
-                                    stdio: 'ignore', detached: true});
+        this.driverProcess = spawn(
+            process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver',
+            [`--port=${port}`, '--host=local'],
+            {env: {...this.env, DISPLAY: this.x.display}, stdio: 'ignore', detached: true},
+        );
         await waitUntil('WebKitWebDriver', () => canConnect(port), {timeout: 30_000});
-        const browser = process.env.MINIBROWSER ||
-                        '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-        this.driver = await new Builder().usingServer(`http://127.0.0.1:${port}`)
-                              .withCapabilities({
-                                  browserName: 'MiniBrowser',
-                                  'webkitgtk:browserOptions': {
-                                      binary: browser,
-                                      args: ['--automation',
-                                             `--enable-webgl=${this.options.webgl}`],
-                                  },
-                              }).build();
+        const browser =
+            process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+        this.driver = await new Builder()
+            .usingServer(`http://127.0.0.1:${port}`)
+            .withCapabilities({
+                browserName: 'MiniBrowser',
+                'webkitgtk:browserOptions': {
+                    binary: browser,
+                    args: ['--automation', `--enable-webgl=${this.options.webgl}`],
+                },
+            })
+            .build();
         await this.resize(this.options);
         return this;
     }
@@ -402,27 +449,24 @@ class WebKit extends Session {
 
     async close() {
         try {
-            if (this.driver)
-                await Promise.race([this.driver.quit(), sleep(10_000)]);
+            if (this.driver) await Promise.race([this.driver.quit(), sleep(10_000)]);
         } finally {
             await groupEnded(this.driverProcess);
             try {
                 await super.close();
             } finally {
-                if (this.x)
-                    await this.x.stop();
+                if (this.x) await this.x.stop();
             }
         }
     }
 
     // The page's record, and each of its frames'.
     async consoleProblems() {
-        const record = () => this.evaluate(
-            () => JSON.parse(sessionStorage.getItem('lumikraProblems') || '[]'));
+        const record = () =>
+            this.evaluate(() => JSON.parse(sessionStorage.getItem('lumikraProblems') || '[]'));
         const problems = await record();
         const frames = await this.evaluate(() => frames.length);
-        for (let i = 0; i < frames; ++i)
-            problems.push(...await this.inFrame(i, record));
+        for (let i = 0; i < frames; ++i) problems.push(...(await this.inFrame(i, record)));
         return problems;
     }
 
@@ -448,9 +492,10 @@ class WebKit extends Session {
     }
 
     async evaluate(expression, ...args) {
-        const source = typeof expression === 'function'
-                           ? `return (${expression}).apply(null, arguments);`
-                           : `return ${expression};`;
+        const source =
+            typeof expression === 'function'
+                ? `return (${expression}).apply(null, arguments);`
+                : `return ${expression};`;
         return this.driver.executeScript(source, ...args);
     }
 
@@ -461,32 +506,34 @@ class WebKit extends Session {
 
     async click(x, y, button = 'left') {
         const pressed = SELENIUM_BUTTONS[button];
-        await this.driver.actions()
+        await this.driver
+            .actions()
             .move({x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT})
-            .press(pressed).release(pressed).perform();
+            .press(pressed)
+            .release(pressed)
+            .perform();
     }
 
     async key(name, {alt = false, ctrl = false, shift = false} = {}) {
         const held = [alt && Key.ALT, ctrl && Key.CONTROL, shift && Key.SHIFT].filter(Boolean);
         let actions = this.driver.actions();
-        for (const modifier of held)
-            actions = actions.keyDown(modifier);
+        for (const modifier of held) actions = actions.keyDown(modifier);
         const key = SELENIUM_KEYS[name] || name;
         actions = actions.keyDown(key).keyUp(key);
-        for (const modifier of held.reverse())
-            actions = actions.keyUp(modifier);
+        for (const modifier of held.reverse()) actions = actions.keyUp(modifier);
         await actions.perform();
     }
 
     // WebKit lets a page read the clipboard only on the learner's paste, so the text is read
     // where a learner would paste it: the X server's clipboard, emptied first.
     async copiedText() {
-        const xsel = (...args) => run('xsel', ['--clipboard', ...args],
-                                      {env: {...this.env, DISPLAY: this.x.display}});
+        const xsel = (...args) =>
+            run('xsel', ['--clipboard', ...args], {env: {...this.env, DISPLAY: this.x.display}});
         await xsel('--clear');
         await this.key('c', {ctrl: true});
-        return waitUntil('the copied text', async () => (await xsel('--output')).stdout,
-                         {timeout: 10_000});
+        return waitUntil('the copied text', async () => (await xsel('--output')).stdout, {
+            timeout: 10_000,
+        });
     }
 }
 

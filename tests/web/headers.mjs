@@ -47,8 +47,13 @@ function get(url, acceptEncoding) {
         http.get(url, {headers}, (response) => {
             const chunks = [];
             response.on('data', (chunk) => chunks.push(chunk));
-            response.on('end', () => done({status: response.statusCode, headers: response.headers,
-                                            body: Buffer.concat(chunks)}));
+            response.on('end', () =>
+                done({
+                    status: response.statusCode,
+                    headers: response.headers,
+                    body: Buffer.concat(chunks),
+                }),
+            );
             response.on('error', fail);
         }).on('error', fail);
     });
@@ -56,14 +61,17 @@ function get(url, acceptEncoding) {
 
 // Every way the page's files are sent wrong, one a line.
 async function faults(site) {
-    const names = fs.readdirSync(site.folder).filter((name) => !/\.(gz|br)$/.test(name)).sort();
+    const names = fs
+        .readdirSync(site.folder)
+        .filter((name) => !/\.(gz|br)$/.test(name))
+        .sort();
     const found = [];
     // The folder's own address answers with index.html.
     for (const [address, name] of [['', 'index.html'], ...names.map((name) => [name, name])]) {
         const file = fs.readFileSync(path.join(site.folder, name));
-        const copies = ['br', 'gzip'].filter(
-            (encoding) => fs.existsSync(path.join(site.folder,
-                                                  `${name}.${encoding === 'br' ? 'br' : 'gz'}`)));
+        const copies = ['br', 'gzip'].filter((encoding) =>
+            fs.existsSync(path.join(site.folder, `${name}.${encoding === 'br' ? 'br' : 'gz'}`)),
+        );
         const type = TYPES[path.extname(name)];
         if (!type) {
             found.push(`${name}: no type is known for it`);
@@ -85,19 +93,22 @@ async function faults(site) {
             if (copies.length && headers.vary !== 'Accept-Encoding')
                 found.push(`${where}: Vary ${headers.vary}, not Accept-Encoding`);
             if (Number(headers['content-length']) !== body.length)
-                found.push(`${where}: Content-Length ${headers['content-length']} for ` +
-                           `${body.length} bytes`);
+                found.push(
+                    `${where}: Content-Length ${headers['content-length']} for ` +
+                        `${body.length} bytes`,
+                );
             let decoded = body;
             try {
-                if (DECODE[encoding])
-                    decoded = DECODE[encoding](body);
+                if (DECODE[encoding]) decoded = DECODE[encoding](body);
             } catch (error) {
                 found.push(`${where}: the ${encoding} body does not decode`);
                 continue;
             }
             if (!decoded.equals(file))
-                found.push(`${where}: the body is not ${name} as it is now` +
-                           (encoding ? ` (an older ${encoding} copy)` : ''));
+                found.push(
+                    `${where}: the body is not ${name} as it is now` +
+                        (encoding ? ` (an older ${encoding} copy)` : ''),
+                );
         }
     }
     return found;
@@ -116,8 +127,7 @@ async function served(folder, check) {
 
 async function main(folder) {
     const found = await served(folder, faults);
-    if (found.length)
-        throw new Failure(`nginx sends the page wrong:\n  ${found.join('\n  ')}`);
+    if (found.length) throw new Failure(`nginx sends the page wrong:\n  ${found.join('\n  ')}`);
     console.log(`PASS: every file of ${folder} in each encoding, with its type`);
 
     // A file changed after its copies: nginx sends the old copies to browsers that take them.
@@ -126,13 +136,16 @@ async function main(folder) {
         fs.cpSync(folder, changed, {recursive: true, preserveTimestamps: true});
         fs.appendFileSync(path.join(changed, 'start.js'), '// changed on the server\n');
         const stale = await served(changed, faults);
-        const olderCopies = stale.filter(
-            (line) => /^start\.js .*an older (br|gzip) copy/.test(line));
+        const olderCopies = stale.filter((line) =>
+            /^start\.js .*an older (br|gzip) copy/.test(line),
+        );
         const others = stale.filter((line) => !olderCopies.includes(line));
         if (olderCopies.length !== 3 || others.length)
-            throw new Failure('a start.js changed after its copies, which nginx sends as they ' +
-                              'are, is not found as three older copies sent:\n  ' +
-                              stale.join('\n  '));
+            throw new Failure(
+                'a start.js changed after its copies, which nginx sends as they ' +
+                    'are, is not found as three older copies sent:\n  ' +
+                    stale.join('\n  '),
+            );
     } finally {
         fs.rmSync(changed, {recursive: true, force: true});
     }

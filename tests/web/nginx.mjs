@@ -22,14 +22,14 @@ const FOLDER = '/lumikra/';
 // The folder scripts/unpack-nginx filled.
 function unpacked() {
     const root = process.env.LUMIKRA_NGINX;
-    if (!root)
-        throw new Error('LUMIKRA_NGINX names no folder unpacked by scripts/unpack-nginx');
+    if (!root) throw new Error('LUMIKRA_NGINX names no folder unpacked by scripts/unpack-nginx');
     return path.join(root, 'root');
 }
 
 export function configuration({site, scratch, port, conf = SCHOOL_CONF, root = unpacked()}) {
     const temp = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi']
-                     .map((name) => `    ${name}_temp_path ${scratch}/${name};`).join('\n');
+        .map((name) => `    ${name}_temp_path ${scratch}/${name};`)
+        .join('\n');
     // Run as root, nginx hands the requests to workers of another user, who may not read a
     // scratch folder of root's.
     const user = process.getuid() === 0 ? 'user root root;\n' : '';
@@ -86,22 +86,25 @@ export class Site {
         for (let attempt = 1; ; ++attempt) {
             const port = await freePort();
             const conf = path.join(this.scratch, 'nginx.conf');
-            fs.writeFileSync(conf, configuration({site: this.folder, scratch: this.scratch, port,
-                                                      conf: this.conf}));
+            fs.writeFileSync(
+                conf,
+                configuration({site: this.folder, scratch: this.scratch, port, conf: this.conf}),
+            );
             const errorLog = path.join(this.scratch, 'error.log');
             // In a process group of its own with its workers, which end with it.
-            this.process = spawn(this.binary,
-                                 ['-p', `${this.scratch}/`, '-c', conf, '-e', errorLog],
-                                 {stdio: 'ignore', detached: true});
+            this.process = spawn(
+                this.binary,
+                ['-p', `${this.scratch}/`, '-c', conf, '-e', errorLog],
+                {stdio: 'ignore', detached: true},
+            );
             let exited = false;
             this.process.once('exit', () => {
                 exited = true;
             });
             const deadline = Date.now() + 30_000;
             const pid = path.join(this.scratch, 'nginx.pid');
-            while (!exited && !(fs.existsSync(pid) && await canConnect(port))) {
-                if (Date.now() > deadline)
-                    throw new Error('nginx did not listen within 30 s');
+            while (!exited && !(fs.existsSync(pid) && (await canConnect(port)))) {
+                if (Date.now() > deadline) throw new Error('nginx did not listen within 30 s');
                 await sleep(50);
             }
             if (!exited) {
@@ -118,8 +121,11 @@ export class Site {
     get requests() {
         const file = path.join(this.scratch, 'access.log');
         if (fs.existsSync(file)) {
-            this.log = fs.readFileSync(file, 'utf8').split('\n').filter(Boolean)
-                           .map((line) => JSON.parse(line));
+            this.log = fs
+                .readFileSync(file, 'utf8')
+                .split('\n')
+                .filter(Boolean)
+                .map((line) => JSON.parse(line));
         }
         return this.log;
     }
@@ -131,8 +137,7 @@ export class Site {
 
     // Gone from the network, as for a learner who has none: open connections end too.
     async stop() {
-        if (!fs.existsSync(this.scratch))
-            return;
+        if (!fs.existsSync(this.scratch)) return;
         this.requests;
         await groupEnded(this.process);
         fs.rmSync(this.scratch, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});

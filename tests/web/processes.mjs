@@ -10,8 +10,7 @@ import {sleep} from './checks.mjs';
 // which outlive the browser for a while; a server's master and its workers), and waits until
 // all of it has gone.
 export async function groupEnded(child) {
-    if (!child || !child.pid)
-        return;
+    if (!child || !child.pid) return;
     const alive = () => {
         try {
             process.kill(-child.pid, 0);
@@ -21,12 +20,10 @@ export async function groupEnded(child) {
         }
     };
     for (const signal of ['SIGTERM', 'SIGKILL']) {
-        if (!alive())
-            return;
+        if (!alive()) return;
         process.kill(-child.pid, signal);
         const deadline = Date.now() + 10_000;
-        while (alive() && Date.now() < deadline)
-            await sleep(50);
+        while (alive() && Date.now() < deadline) await sleep(50);
     }
 }
 
@@ -54,26 +51,23 @@ export function canConnect(port) {
 
 // Ends a process started here, and waits until it has gone.
 export async function ended(child) {
-    if (!child || child.exitCode !== null || child.signalCode !== null)
-        return;
+    if (!child || child.exitCode !== null || child.signalCode !== null) return;
     const gone = new Promise((done) => child.once('exit', done));
     child.kill();
     await Promise.race([gone, sleep(10_000)]);
-    if (child.exitCode === null && child.signalCode === null)
-        child.kill('SIGKILL');
+    if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
 }
 
 // The processes that descend from a process, from /proc, children before their children.
 export function descendants(pid) {
     const children = new Map();
     for (const entry of fs.readdirSync('/proc')) {
-        if (!/^\d+$/.test(entry))
-            continue;
+        if (!/^\d+$/.test(entry)) continue;
         let stat;
         try {
             stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
         } catch (error) {
-            continue;  // gone meanwhile
+            continue; // gone meanwhile
         }
         // pid (name) state ppid ...: the name may hold spaces and brackets itself.
         const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);

@@ -29,8 +29,18 @@ import {check, Failure, sleep, waitUntil} from './checks.mjs';
 const HELPER = path.join(path.dirname(fileURLToPath(import.meta.url)), 'atspi-page.py');
 
 // The properties of Chromium's accessibility nodes that are read.
-const AX_PROPERTIES = ['checked', 'keyshortcuts', 'focusable', 'focused', 'readonly', 'disabled',
-                       'live', 'value', 'description', 'text'];
+const AX_PROPERTIES = [
+    'checked',
+    'keyshortcuts',
+    'focusable',
+    'focused',
+    'readonly',
+    'disabled',
+    'live',
+    'value',
+    'description',
+    'text',
+];
 
 // Chromium's accessibility tree, as DevTools gives it whether or not a screen reader is there.
 export class DevToolsReader {
@@ -52,36 +62,44 @@ export class DevToolsReader {
         const {nodes} = await this.devtools.send('Accessibility.getFullAXTree');
         const byId = new Map(nodes.map((node) => [node.nodeId, node]));
         const field = (node, key) => (node[key] || {}).value;
-        const childrenOf = (node) => (node.childIds || []).filter((id) => byId.has(id))
-                                         .map((id) => byId.get(id));
+        const childrenOf = (node) =>
+            (node.childIds || []).filter((id) => byId.has(id)).map((id) => byId.get(id));
         const summary = (node) => {
-            let role = field(node, 'role'), name = field(node, 'name');
+            let role = field(node, 'role'),
+                name = field(node, 'name');
             const properties = {};
             for (const property of node.properties || []) {
                 if (AX_PROPERTIES.includes(property.name))
                     properties[property.name] = property.value.value;
             }
             for (const key of ['value', 'description']) {
-                if (field(node, key))
-                    properties[key] = field(node, key);
+                if (field(node, key)) properties[key] = field(node, key);
             }
-            const textOf = (node) => childrenOf(node)
-                                          .filter((child) => field(child, 'role') === 'StaticText')
-                                          .map((child) => field(child, 'name') || '').join('');
+            const textOf = (node) =>
+                childrenOf(node)
+                    .filter((child) => field(child, 'role') === 'StaticText')
+                    .map((child) => field(child, 'name') || '')
+                    .join('');
             const text = textOf(node);
-            if (role === 'generic' && text)
-                [role, name] = ['text', text];
+            if (role === 'generic' && text) [role, name] = ['text', text];
             else if (role === 'status')
                 properties.text = textOf(childrenOf(node).at(-1) || {}).trim();
             return [role, name, properties, node.backendDOMNodeId];
         };
-        const windows = nodes.filter((node) => !node.ignored && field(node, 'name') === name &&
-                                               field(node, 'role') !== 'RootWebArea');
+        const windows = nodes.filter(
+            (node) =>
+                !node.ignored &&
+                field(node, 'name') === name &&
+                field(node, 'role') !== 'RootWebArea',
+        );
         check(windows.length === 1, `${windows.length} elements named ${name} in the page`);
         const children = childrenOf(windows[0]).filter((child) => !child.ignored);
-        this.atomic = Object.fromEntries(nodes.map((node) => [
-            node.backendDOMNodeId,
-            (node.properties || []).some((p) => p.name === 'atomic' && p.value.value === true)]));
+        this.atomic = Object.fromEntries(
+            nodes.map((node) => [
+                node.backendDOMNodeId,
+                (node.properties || []).some((p) => p.name === 'atomic' && p.value.value === true),
+            ]),
+        );
         return [summary(windows[0]), children.map(summary)];
     }
 
@@ -92,8 +110,10 @@ export class DevToolsReader {
     // A screen reader's default action in Chromium is a click on the element.
     async act(name, [role, control], action) {
         check(action === 'click', `Chromium's elements are clicked, not given ${action}`);
-        await this.onElement(findNode((await this.tree(name))[1], role, control)[3],
-                             'function () { this.click(); }');
+        await this.onElement(
+            findNode((await this.tree(name))[1], role, control)[3],
+            'function () { this.click(); }',
+        );
     }
 
     // Every child added to a live region, seen in the page itself. Chromium tells screen
@@ -101,7 +121,9 @@ export class DevToolsReader {
     async listen(name) {
         const [, children] = await this.tree(name);
         for (const [, , , element] of children.filter(([, , properties]) => properties.live)) {
-            await this.onElement(element, `function () {
+            await this.onElement(
+                element,
+                `function () {
                 const atomic = ${this.atomic[element]};
                 window.lumikraHeard = window.lumikraHeard || [];
                 new MutationObserver((records) => {
@@ -113,7 +135,8 @@ export class DevToolsReader {
                             window.lumikraHeard.push({added: r.target.data, whole, atomic});
                     }
                 }).observe(this, {childList: true, characterData: true, subtree: true});
-            }`);
+            }`,
+            );
         }
     }
 
@@ -125,10 +148,15 @@ export class DevToolsReader {
     async onElement(backendNodeId, functionDeclaration) {
         const {object} = await this.devtools.send('DOM.resolveNode', {backendNodeId});
         const result = await this.devtools.send('Runtime.callFunctionOn', {
-            objectId: object.objectId, functionDeclaration, returnByValue: true,
-            awaitPromise: true});
-        check(!result.exceptionDetails,
-              `${functionDeclaration}: ${result.exceptionDetails && result.exceptionDetails.text}`);
+            objectId: object.objectId,
+            functionDeclaration,
+            returnByValue: true,
+            awaitPromise: true,
+        });
+        check(
+            !result.exceptionDetails,
+            `${functionDeclaration}: ${result.exceptionDetails && result.exceptionDetails.text}`,
+        );
         return result.result.value;
     }
 
@@ -143,8 +171,10 @@ export class AtspiReader {
     }
 
     async start() {
-        this.process = spawn('/usr/bin/python3', [HELPER], {env: this.session.env,
-                                                            stdio: ['pipe', 'pipe', 'inherit']});
+        this.process = spawn('/usr/bin/python3', [HELPER], {
+            env: this.session.env,
+            stdio: ['pipe', 'pipe', 'inherit'],
+        });
         this.exited = new Promise((done) => this.process.once('exit', done));
         this.lines = readline.createInterface({input: this.process.stdout})[Symbol.asyncIterator]();
         return this;
@@ -153,8 +183,7 @@ export class AtspiReader {
     async ask(request) {
         this.process.stdin.write(`${JSON.stringify(request)}\n`);
         const {value, done} = await this.lines.next();
-        if (done)
-            throw new Failure(`atspi-page.py ended on ${JSON.stringify(request)}`);
+        if (done) throw new Failure(`atspi-page.py ended on ${JSON.stringify(request)}`);
         return JSON.parse(value);
     }
 
@@ -162,12 +191,15 @@ export class AtspiReader {
     // moment after it shows, so the group is waited for.
     async tree(name) {
         let error;
-        const answer = await waitUntil(`the element named ${name} on the accessibility bus`,
-                                       async () => {
-                                           const answer = await this.ask({do: 'tree', name});
-                                           error = answer.error;
-                                           return !error && answer;
-                                       }, {timeout: 30_000, interval: 200}).catch((failure) => {
+        const answer = await waitUntil(
+            `the element named ${name} on the accessibility bus`,
+            async () => {
+                const answer = await this.ask({do: 'tree', name});
+                error = answer.error;
+                return !error && answer;
+            },
+            {timeout: 30_000, interval: 200},
+        ).catch((failure) => {
             throw new Failure(`${failure.message}: ${error}`);
         });
         return [summary(answer.window, 0), answer.children.map(summary)];
@@ -204,22 +236,15 @@ export class AtspiReader {
 function summary(node, index) {
     const properties = {};
     const has = (state) => node.states.includes(state);
-    if (has('checkable'))
-        properties.checked = has('checked');
+    if (has('checkable')) properties.checked = has('checked');
     for (const state of ['focusable', 'focused', 'editable']) {
-        if (has(state))
-            properties[state] = true;
+        if (has(state)) properties[state] = true;
     }
-    if (has('read-only'))
-        properties.readonly = true;
-    if (!has('enabled'))
-        properties.disabled = true;
-    if (node.attributes.keyshortcuts)
-        properties.keyshortcuts = node.attributes.keyshortcuts;
-    if (node.description)
-        properties.description = node.description;
-    if (has('editable'))
-        properties.value = node.text;
+    if (has('read-only')) properties.readonly = true;
+    if (!has('enabled')) properties.disabled = true;
+    if (node.attributes.keyshortcuts) properties.keyshortcuts = node.attributes.keyshortcuts;
+    if (node.description) properties.description = node.description;
+    if (has('editable')) properties.value = node.text;
     if (node.attributes.live) {
         properties.live = node.attributes.live;
         properties.text = node.children.length ? node.children.at(-1).text.trim() : '';
@@ -235,7 +260,9 @@ function focusedIn([, children]) {
 
 export const findNode = (children, role, name) => {
     const found = children.filter((child) => child[0] === role && child[1] === name);
-    check(found.length === 1,
-          `${found.length} elements ${role} ${JSON.stringify(name)} in the window`);
+    check(
+        found.length === 1,
+        `${found.length} elements ${role} ${JSON.stringify(name)} in the window`,
+    );
     return found[0];
 };

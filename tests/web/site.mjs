@@ -41,21 +41,21 @@ export class Site {
 
     async serve(request, response) {
         let name = decodeURIComponent(new URL(request.url, this.url).pathname);
-        if (name.endsWith('/'))
-            name += 'index.html';
+        if (name.endsWith('/')) name += 'index.html';
         const file = path.join(this.folder, path.normalize(name));
         let status = 200;
         try {
-            if (!file.startsWith(this.folder + path.sep))
-                throw new Error('outside the site');
+            if (!file.startsWith(this.folder + path.sep)) throw new Error('outside the site');
             let body = await fs.readFile(file);
             if (name.endsWith('.html') && this.scripts.size) {
-                const scripts = [...this.scripts].map((source) => `<script>${source}</script>`)
-                                    .join('');
+                const scripts = [...this.scripts]
+                    .map((source) => `<script>${source}</script>`)
+                    .join('');
                 body = String(body).replace('<head>', `<head>${scripts}`);
             }
-            response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] ||
-                                                      'application/octet-stream'});
+            response.writeHead(200, {
+                'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+            });
             response.end(body);
         } catch (error) {
             status = 404;
@@ -67,8 +67,7 @@ export class Site {
 
     // Gone from the network, as for a learner who has none: open connections end too.
     async stop() {
-        if (!this.server.listening)
-            return;
+        if (!this.server.listening) return;
         const closed = new Promise((done) => this.server.close(done));
         this.server.closeAllConnections();
         await closed;

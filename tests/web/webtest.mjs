@@ -76,12 +76,10 @@ async function runCase(folder, name, engine) {
         const close = session.close.bind(session);
         let closed = false;
         session.close = async () => {
-            if (closed)
-                return;
+            if (closed) return;
             closed = true;
             try {
-                if (session.ready)
-                    problems.push(...await session.consoleProblems());
+                if (session.ready) problems.push(...(await session.consoleProblems()));
             } finally {
                 await close();
             }
@@ -93,23 +91,22 @@ async function runCase(folder, name, engine) {
     let timer;
     try {
         const timeout = new Promise((_, fail) => {
-            timer = setTimeout(() => fail(new Failure(`the case took over ${CASE_TIMEOUT / 1000} s`)),
-                               CASE_TIMEOUT);
+            timer = setTimeout(
+                () => fail(new Failure(`the case took over ${CASE_TIMEOUT / 1000} s`)),
+                CASE_TIMEOUT,
+            );
         });
         await Promise.race([test.run({site, open}), timeout]);
-        for (const session of opened)
-            await session.close();
+        for (const session of opened) await session.close();
         // Neither a lesson nor a start may leave an error, an unhandled rejection or the
         // program's own chatter in the browser's console.
-        if (problems.length)
-            throw new Failure(`the console holds:\n  ${problems.join('\n  ')}`);
+        if (problems.length) throw new Failure(`the console holds:\n  ${problems.join('\n  ')}`);
     } catch (error) {
         record(name, engine, `failed: ${error instanceof Failure ? error.message : error.stack}`);
         return 1;
     } finally {
         clearTimeout(timer);
-        for (const session of opened)
-            await session.close().catch(() => {});
+        for (const session of opened) await session.close().catch(() => {});
         await site.stop();
     }
     record(name, engine, 'passed');
@@ -130,7 +127,9 @@ async function main(args) {
         return 0;
     }
     if (args.length !== 3) {
-        console.error('usage: webtest.mjs SITE CASE ENGINE | --list | --engines | --summary FOLDER');
+        console.error(
+            'usage: webtest.mjs SITE CASE ENGINE | --list | --engines | --summary FOLDER',
+        );
         return 2;
     }
     return runCase(...args);

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include <qt_windows.h>
+#include <qwindowdefs.h>
 
 class QWidget;
 
@@ -12,7 +12,9 @@ class QWidget;
 // follows the executable's name while the title bar keeps the window's caption.
 //
 // Make it after the window and before showing the window; it must go before the window does,
-// since Windows destroys owned windows along with their owner.
+// since Windows destroys owned windows along with their owner. It holds the two windows' native
+// handles as Qt does, so that the header needs no Windows headers and main() includes it on
+// every platform.
 class TaskbarEntry
 {
 public:
@@ -22,6 +24,6 @@ public:
     TaskbarEntry &operator=(const TaskbarEntry &) = delete;
 
 private:
-    HWND window_;
-    HWND entry_ = nullptr;
+    WId window_;
+    WId entry_ = 0;
 };

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <qt_windows.h>
+
 #include <commctrl.h>
 
 namespace {
@@ -15,6 +17,12 @@ const wchar_t entryClass[] = L"LumikraTaskbarEntry";
 // entry to the front is over.
 constexpr UINT activateWindow = WM_APP;
 constexpr UINT_PTR subclassId = 1;
+
+// Qt's native window ids are the windows' handles.
+HWND handle(WId id)
+{
+    return reinterpret_cast<HWND>(id);
+}
 
 HWND ownedWindow(HWND entry)
 {
@@ -74,7 +82,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 } // namespace
 
-TaskbarEntry::TaskbarEntry(QWidget &window) : window_(reinterpret_cast<HWND>(window.winId()))
+TaskbarEntry::TaskbarEntry(QWidget &window) : window_(window.winId())
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const auto mainIcon = [instance](int size) {
@@ -95,20 +103,23 @@ TaskbarEntry::TaskbarEntry(QWidget &window) : window_(reinterpret_cast<HWND>(win
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     // A caption and a system menu with a minimise box give the entry's menu its commands;
     // its size of nothing keeps it off the screen.
-    entry_ = CreateWindowExW(0, entryClass, reinterpret_cast<const wchar_t *>(name.utf16()),
-                             WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2,
-                             0, 0, nullptr, nullptr, instance, nullptr);
-    SetWindowLongPtrW(entry_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window_));
-    SetWindowLongPtrW(window_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(entry_));
-    SetWindowSubclass(window_, windowProc, subclassId, reinterpret_cast<DWORD_PTR>(entry_));
+    const HWND entry = CreateWindowExW(
+        0, entryClass, reinterpret_cast<const wchar_t *>(name.utf16()),
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, GetSystemMetrics(SM_CXSCREEN) / 2,
+        GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, instance, nullptr);
+    entry_ = reinterpret_cast<WId>(entry);
+    const HWND owned = handle(window_);
+    SetWindowLongPtrW(entry, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owned));
+    SetWindowLongPtrW(owned, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(entry));
+    SetWindowSubclass(owned, windowProc, subclassId, reinterpret_cast<DWORD_PTR>(entry));
 }
 
 TaskbarEntry::~TaskbarEntry()
 {
     // Let go of the window first, or destroying the entry would destroy it behind Qt's back.
-    RemoveWindowSubclass(window_, windowProc, subclassId);
-    SetWindowLongPtrW(window_, GWLP_HWNDPARENT, 0);
-    DestroyWindow(entry_);
+    const HWND owned = handle(window_);
+    RemoveWindowSubclass(owned, windowProc, subclassId);
+    SetWindowLongPtrW(owned, GWLP_HWNDPARENT, 0);
+    DestroyWindow(handle(entry_));
     UnregisterClassW(entryClass, GetModuleHandleW(nullptr));
 }

@@ -29,7 +29,7 @@ void dropClipboardReports(QtMsgType type, const QMessageLogContext &context, con
 } // namespace
 
 // QApplication registers the pictures of Qt's standard icons as it starts, by this name. The
-// page is linked without them (see src/CMakeLists.txt), so there is nothing to register, and
+// page is linked without them (see src/web/CMakeLists.txt), so there is nothing to register, and
 // no window of the program asks for one.
 int qInitResources_qstyle();
 int qInitResources_qstyle()
@@ -47,7 +47,7 @@ void prepareForBrowser()
     // scripts/subset-font).
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LumikraSans-Regular.ttf"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Lumikra Sans"));
-    // Qt's own fonts for the page are not linked in (see src/CMakeLists.txt); its default face
+    // Qt's own fonts for the page are not linked in (see src/web/CMakeLists.txt); its default face
     // names one of them.
     QFont::insertSubstitution(QStringLiteral("Bitstream Vera Sans"),
                               QStringLiteral("Lumikra Sans"));

@@ -32,33 +32,42 @@ mergeInto(LibraryManager.library, {
         canvas: null,
 
         idOf: function (node) {
-            while (node && node.lumikraId === undefined)
-                node = node.parentElement;
+            while (node && node.lumikraId === undefined) node = node.parentElement;
             return node ? node.lumikraId : 0;
         },
 
         // The element a key reaches when its control does not have Qt's focus: a circle's,
         // placed there by a screen reader.
         pressesItself: function (event) {
-            return event.target !== LumikraPage.current && event.target !== LumikraPage.root &&
-                   LumikraPage.idOf(event.target) !== 0 && !event.altKey && !event.ctrlKey &&
-                   !event.metaKey && (event.key === 'Enter' || event.key === ' ');
+            return (
+                event.target !== LumikraPage.current &&
+                event.target !== LumikraPage.root &&
+                LumikraPage.idOf(event.target) !== 0 &&
+                !event.altKey &&
+                !event.ctrlKey &&
+                !event.metaKey &&
+                (event.key === 'Enter' || event.key === ' ')
+            );
         },
 
         // Taken on its way to the canvas or an element, so that neither Qt nor the hand-on
         // below sees it, and left undone for the browser to do.
         leaveFrame: function (event) {
-            if (window.self !== window.top && event.key === 'Tab' && !event.altKey &&
-                !event.ctrlKey && !event.metaKey &&
-                _lumikra_page_tab_leaves(event.shiftKey ? 0 : 1) !== 0)
+            if (
+                window.self !== window.top &&
+                event.key === 'Tab' &&
+                !event.altKey &&
+                !event.ctrlKey &&
+                !event.metaKey &&
+                _lumikra_page_tab_leaves(event.shiftKey ? 0 : 1) !== 0
+            )
                 event.stopPropagation();
         },
 
         handOnKey: function (event) {
             // Taken before it reached the element: by Qt itself, which also listens on the
             // window on Android.
-            if (event.defaultPrevented)
-                return;
+            if (event.defaultPrevented) return;
             if (LumikraPage.pressesItself(event)) {
                 event.preventDefault();
                 if (event.type === 'keydown' && !event.repeat)
@@ -76,20 +85,17 @@ mergeInto(LibraryManager.library, {
                 metaKey: event.metaKey,
                 cancelable: true,
             });
-            if (!LumikraPage.canvas.dispatchEvent(copy))
-                event.preventDefault();
+            if (!LumikraPage.canvas.dispatchEvent(copy)) event.preventDefault();
         },
 
         activate: function (event) {
             const id = LumikraPage.idOf(event.target);
-            if (id)
-                _lumikra_page_activated(id);
+            if (id) _lumikra_page_activated(id);
         },
 
         focused: function (event) {
             const id = LumikraPage.idOf(event.target);
-            if (id)
-                _lumikra_page_focused(id);
+            if (id) _lumikra_page_focused(id);
         },
 
         // The field's element is editable for screen readers, but what the learner types goes
@@ -100,8 +106,7 @@ mergeInto(LibraryManager.library, {
 
         // A press that no control takes gives the canvas the focus; it goes on to Qt's focus.
         backToControl: function () {
-            if (LumikraPage.current)
-                LumikraPage.current.focus({preventScroll: true});
+            if (LumikraPage.current) LumikraPage.current.focus({preventScroll: true});
         },
     },
 
@@ -113,8 +118,7 @@ mergeInto(LibraryManager.library, {
         page.canvas = page.container.querySelector('canvas');
         // Absolute without offsets: it lies at the container's top left, outside the flow.
         page.root = document.createElement('div');
-        page.root.style.cssText =
-            'position:absolute;opacity:0;pointer-events:none;overflow:hidden';
+        page.root.style.cssText = 'position:absolute;opacity:0;pointer-events:none;overflow:hidden';
         page.live = document.createElement('div');
         page.live.setAttribute('role', 'status');
         // A status is read whole on each change by some screen readers unless it says
@@ -137,8 +141,7 @@ mergeInto(LibraryManager.library, {
         // The elements say all that the canvas shows. Hidden while it has the focus, it would
         // be shown again by the browser, with a warning in the console: the focus leaves it
         // first, and goes to the element of Qt's focus as the elements are made.
-        if (document.activeElement === page.canvas)
-            page.canvas.blur();
+        if (document.activeElement === page.canvas) page.canvas.blur();
         page.canvas.setAttribute('aria-hidden', 'true');
         page.container.insertBefore(page.root, page.canvas);
         page.root.lumikraId = id;
@@ -146,8 +149,16 @@ mergeInto(LibraryManager.library, {
     },
 
     lumikra_page_set__deps: ['$LumikraPage', '$Emval'],
-    lumikra_page_set: function (id, parent, attributesHandle, textHandle, left, top, width,
-                                height) {
+    lumikra_page_set: function (
+        id,
+        parent,
+        attributesHandle,
+        textHandle,
+        left,
+        top,
+        width,
+        height,
+    ) {
         const page = LumikraPage;
         const attributes = Emval.toValue(attributesHandle);
         const text = Emval.toValue(textHandle);
@@ -155,18 +166,15 @@ mergeInto(LibraryManager.library, {
         if (!element) {
             element = document.createElement('div');
             element.lumikraId = id;
-            element.style.cssText =
-                'position:absolute;margin:0;overflow:hidden;white-space:nowrap';
+            element.style.cssText = 'position:absolute;margin:0;overflow:hidden;white-space:nowrap';
             const container = page.elements.get(parent);
             container.insertBefore(element, container === page.root ? page.live : null);
             page.elements.set(id, element);
         }
         for (const name in attributes) {
             const value = attributes[name];
-            if (value === null)
-                element.removeAttribute(name);
-            else if (element.getAttribute(name) !== value)
-                element.setAttribute(name, value);
+            if (value === null) element.removeAttribute(name);
+            else if (element.getAttribute(name) !== value) element.setAttribute(name, value);
         }
         if (element.childElementCount === 0 && element.textContent !== text)
             element.textContent = text;
@@ -182,12 +190,13 @@ mergeInto(LibraryManager.library, {
     lumikra_page_focus: function (id) {
         const page = LumikraPage;
         const element = page.elements.get(id);
-        if (!element)
-            return;
+        if (!element) return;
         page.current = element;
         const active = document.activeElement;
-        if (active !== element &&
-            (!active || active === document.body || page.container.contains(active)))
+        if (
+            active !== element &&
+            (!active || active === document.body || page.container.contains(active))
+        )
             element.focus({preventScroll: true});
     },
 
@@ -205,8 +214,7 @@ mergeInto(LibraryManager.library, {
         message.style.margin = '0';
         message.textContent = last === text ? text + '\u00a0' : text;
         live.appendChild(message);
-        while (live.childElementCount > 3)
-            live.firstElementChild.remove();
+        while (live.childElementCount > 3) live.firstElementChild.remove();
     },
 
     lumikra_page_close__deps: ['$LumikraPage'],
