@@ -46,10 +46,14 @@ def case_font(site, font_path):
     # Far fewer glyphs than the whole font's 2,600: the point of the cut.
     if len(font.getGlyphOrder()) > 400:
         fail(f"{font_path} keeps {len(font.getGlyphOrder())} glyphs")
-    # Kerning and hinting stay, so captions measure and look as with the full font.
-    for table in ("GPOS", "fpgm", "prep"):
+    # Kerning and hinting stay, so captions measure and look as with the full font. The page's
+    # Qt lays text out without HarfBuzz, so the kerning it reads is the TrueType 'kern' table.
+    for table in ("kern", "fpgm", "prep"):
         if table not in font:
             fail(f"{font_path} lost its {table} table")
+    pairs = font["kern"].kernTables[0].kernTable
+    if pairs.get(("A", "V"), 0) >= 0:
+        fail(f"{font_path} does not kern A and V")
     names = {record.nameID: record.toUnicode() for record in font["name"].names
              if record.platformID == 3}
     for record in FAMILY_RECORDS:
