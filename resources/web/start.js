@@ -46,6 +46,9 @@
         try {
             const canvas = document.createElement('canvas');
             return !!(canvas.getContext('webgl2') || canvas.getContext('webgl'));
+            // The binding stays: a browser too old for the program may be too old for a catch
+            // without one, and must still read this script to be told so.
+            // eslint-disable-next-line no-unused-vars
         } catch (e) {
             return false;
         }

@@ -115,7 +115,7 @@ class Window {
                     if (!(await this.rect())) return false;
                     const [r, g, b] = await this.pixel(CIRCLES['rot']);
                     return r === 255 && g === 0 && b === 0;
-                } catch (error) {
+                } catch {
                     return false;
                 }
             },

@@ -96,7 +96,7 @@ class SessionBus {
             try {
                 process.kill(pid, 0);
                 return true;
-            } catch (error) {
+            } catch {
                 return false;
             }
         };

@@ -100,7 +100,7 @@ async function faults(site) {
             let decoded = body;
             try {
                 if (DECODE[encoding]) decoded = DECODE[encoding](body);
-            } catch (error) {
+            } catch {
                 found.push(`${where}: the ${encoding} body does not decode`);
                 continue;
             }

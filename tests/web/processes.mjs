@@ -15,7 +15,7 @@ export async function groupEnded(child) {
         try {
             process.kill(-child.pid, 0);
             return true;
-        } catch (error) {
+        } catch {
             return false;
         }
     };
@@ -66,7 +66,7 @@ export function descendants(pid) {
         let stat;
         try {
             stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-        } catch (error) {
+        } catch {
             continue; // gone meanwhile
         }
         // pid (name) state ppid ...: the name may hold spaces and brackets itself.

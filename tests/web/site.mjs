@@ -57,7 +57,7 @@ export class Site {
                 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
             });
             response.end(body);
-        } catch (error) {
+        } catch {
             status = 404;
             response.writeHead(404);
             response.end();
