@@ -126,23 +126,15 @@ windows-package: windows
 	stat -c '%s %n' $(WIN_DIR)/plumikra.exe "$$zip" "$$msi" | \
 		awk '{ printf "%10d bytes  %4.1f MB  %s\n", $$1, $$1 / 1e6, $$2 }'
 
-# The web: the page, with plumikra.wasm built by emscripten against a static Qt for
-# WebAssembly that scripts/build-qt web builds once (about 25 CPU-minutes) and keeps in
-# ~/.cache/lumikra/. The page lands in build/web/site; the build tree follows that Qt.
+# The web: the page, written from the window's form by a program built and run on this
+# machine; no toolkit goes to the browser. The page lands in build/web/site.
 WEB_DIR := build/web
-WEB_ENV = $$(scripts/build-qt web --env)
 .PHONY: web web-test web-package web-bench qt-archives
 
 web:
 	@scripts/install-deps run web
-	@set -e; qt=$$(scripts/build-qt web); \
-	if [ "$$(cat $(WEB_DIR)/qt-prefix.txt 2>/dev/null)" != "$$qt" ]; then \
-		rm -rf $(WEB_DIR); \
-		env $(WEB_ENV) cmake --preset web \
-			-DCMAKE_TOOLCHAIN_FILE="$$qt/lib/cmake/Qt6/qt.toolchain.cmake" $(CMAKE_FLAGS); \
-		echo "$$qt" > $(WEB_DIR)/qt-prefix.txt; \
-	fi
-	env $(WEB_ENV) cmake --build --preset web -j $(JOBS)
+	@test -f $(WEB_DIR)/CMakeCache.txt || cmake --preset web $(CMAKE_FLAGS)
+	cmake --build --preset web -j $(JOBS)
 	@ls -l $(WEB_DIR)/site
 
 # Every case in every engine; at the end, each one's outcome, skipped ones with the reason.
@@ -155,9 +147,9 @@ web-package: web
 	cd $(WEB_DIR) && cpack -B $(CURDIR)/_packages
 	@ls -l _packages/*-web.zip
 
-# The page's transfer size and its time to the first frame, beside Qt's least page.
+# What a first visit transfers, and the time to the first frame and the memory, beside a page
+# of one line of text in the same font.
 web-bench: web
-	env $(WEB_ENV) cmake --build --preset web --target lumikra_floor -j $(JOBS)
 	/usr/bin/python3 bench/web-startup $(WEB_DIR)
 
 # The static Qts in ~/.cache/lumikra/ as archives that scripts/build-qt takes instead of
@@ -165,7 +157,7 @@ web-bench: web
 QT_ARCHIVES ?= _packages/qt-archives
 qt-archives:
 	@mkdir -p $(QT_ARCHIVES)
-	@set -e; for target in windows web; do \
+	@set -e; for target in windows; do \
 		qt=$$(scripts/build-qt $$target --prefix); \
 		if [ ! -f "$$qt/.complete" ]; then echo "qt-archives: no Qt for $$target built"; continue; fi; \
 		tar -C "$$(dirname "$$qt")" -cf - "$$(basename "$$qt")" | xz -T0 -6 > $(QT_ARCHIVES)/$$(basename "$$qt").tar.xz; \

@@ -11,9 +11,8 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 # qt_standard_project_setup() gives executables an $ORIGIN RPATH for libraries installed beside
 # them. We install none, and the build tree's binary has no RPATH entry to rewrite, so installing
 # would fail; Qt comes from the system's library path.
-set_target_properties(plumikra PROPERTIES INSTALL_RPATH "")
-# In a browser the program is a page: cmake/web.cmake says what a web server gets.
-if(EMSCRIPTEN)
+# The page's tree has no program: cmake/web.cmake says what a web server gets.
+if(LUMIKRA_WEB)
     set(lumikra_bindir)
 # On Windows the program is one self-contained .exe that people unpack and start where it is,
 # so it sits at the top of the zip beside its licence and read-me.
@@ -23,6 +22,7 @@ else()
     set(lumikra_bindir ${CMAKE_INSTALL_BINDIR})
 endif()
 if(lumikra_bindir)
+    set_target_properties(plumikra PROPERTIES INSTALL_RPATH "")
     install(TARGETS plumikra
         RUNTIME DESTINATION ${lumikra_bindir}
         BUNDLE DESTINATION .)
@@ -33,7 +33,7 @@ if(WIN32)
     install(FILES ${CMAKE_SOURCE_DIR}/resources/windows/README.txt DESTINATION .)
 endif()
 
-if(UNIX AND NOT APPLE AND NOT EMSCRIPTEN)
+if(UNIX AND NOT APPLE AND NOT LUMIKRA_WEB)
     set(lumikra_app_id org.lumikra.Lumikra)
     install(FILES ${CMAKE_SOURCE_DIR}/resources/linux/${lumikra_app_id}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -83,7 +83,7 @@ endif()
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME lumikra-${PROJECT_VERSION}-win64)
-elseif(EMSCRIPTEN)
+elseif(LUMIKRA_WEB)
     # The page, to put on any web server: lumikra-<version>-web.zip.
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME lumikra-${PROJECT_VERSION}-web)
@@ -101,7 +101,7 @@ learner presses some of six coloured circles (red, green, blue, yellow,
 magenta, turquoise), clicks "Mischfarbe bestimmen" and reads the German name
 of the mixed colour, such as "gelb" for red and green. A picture of the
 additive mixing diagram stands beside the circles.]])
-if(NOT WIN32 AND NOT EMSCRIPTEN)
+if(NOT WIN32 AND NOT LUMIKRA_WEB)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 set(CPACK_STRIP_FILES ON)

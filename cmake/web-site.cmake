@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# cmake -DPROGRAM_DIR=... -DSOURCE_DIR=... -DFONT_LICENCE=... -DVERSION=... -DSITE=... -P web-site.cmake
+# cmake -DPAGE_DIR=... -DSOURCE_DIR=... -DFONT_LICENCE=... -DVERSION=... -DSITE=... -P web-site.cmake
 # Writes the page's files into SITE, and last the service worker, which names them all and
 # whose cache is named after their content: a changed file gives a new cache.
 # Beside each file go file.gz (gzip -9) and file.br (brotli, quality 11), for servers that
@@ -9,7 +9,7 @@
 file(MAKE_DIRECTORY ${SITE})
 
 # Writes the compressed copies of FILE where FILE has CHANGED, or either copy is missing or
-# older than FILE (brotli takes seconds on the program): a copy is never older than its file,
+# older than FILE: a copy is never older than its file,
 # and servers such as nginx send a copy without looking at its file. Each is written under a
 # name of its own and renamed, so that a build cut short leaves no part of a copy under a
 # copy's name. The two come as a pair, so that a server names the same "Vary" for every answer
@@ -40,11 +40,11 @@ endfunction()
 
 set(web ${SOURCE_DIR}/resources/web)
 # Each file of the page, and its name on the server.
-set(sources ${web}/index.html ${web}/start.js ${PROGRAM_DIR}/plumikra.js
-    ${PROGRAM_DIR}/plumikra.wasm ${SOURCE_DIR}/resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png
+set(sources ${PAGE_DIR}/index.html ${PAGE_DIR}/lumikra-sans.woff2
+    ${SOURCE_DIR}/resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png
     ${web}/manifest.webmanifest ${web}/icon-192.png ${web}/icon-512.png ${web}/apple-touch-icon.png
     ${FONT_LICENCE})
-set(names index.html start.js plumikra.js plumikra.wasm favicon.png
+set(names index.html lumikra-sans.woff2 favicon.png
     manifest.webmanifest icon-192.png icon-512.png apple-touch-icon.png LICENSE-fonts.txt)
 set(hashes "")
 set(LUMIKRA_WEB_FILES "'./'")

@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: MIT
-# The page in a browser: the program's plumikra.js and plumikra.wasm beside our own page,
-# start script, icons, web app manifest, the fonts' licence and a service worker that keeps
-# them all for offline use. They are gathered in LUMIKRA_WEB_SITE, which is what a web server
-# serves, whenever the program or a page file changes.
+# The page in a browser: the window's page and its font beside the icons, the web app manifest,
+# the font's licence and a service worker that keeps them all for offline use. They are
+# gathered in LUMIKRA_WEB_SITE, which is what a web server serves, whenever one of them changes.
 set(lumikra_web_sources
-    ${CMAKE_SOURCE_DIR}/resources/web/index.html
-    ${CMAKE_SOURCE_DIR}/resources/web/start.js
+    ${LUMIKRA_WEB_PAGE}
+    ${LUMIKRA_WEB_FONT}
     ${CMAKE_SOURCE_DIR}/resources/web/sw.js.in
     ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png
     ${CMAKE_SOURCE_DIR}/resources/web/manifest.webmanifest
@@ -17,13 +16,13 @@ set(lumikra_web_sources
 add_custom_command(
     OUTPUT ${LUMIKRA_WEB_SITE}/sw.js
     COMMAND ${CMAKE_COMMAND}
-            -DPROGRAM_DIR=$<TARGET_FILE_DIR:plumikra>
+            -DPAGE_DIR=${CMAKE_BINARY_DIR}/src/web/page
             -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -DFONT_LICENCE=${LUMIKRA_WEB_FONT_LICENCE}
             -DVERSION=${PROJECT_VERSION}
             -DSITE=${LUMIKRA_WEB_SITE}
             -P ${CMAKE_CURRENT_LIST_DIR}/web-site.cmake
-    DEPENDS plumikra ${lumikra_web_sources} ${CMAKE_CURRENT_LIST_DIR}/web-site.cmake
+    DEPENDS web_page ${lumikra_web_sources} ${CMAKE_CURRENT_LIST_DIR}/web-site.cmake
     COMMENT "Gathering the page in ${LUMIKRA_WEB_SITE}"
     VERBATIM)
 add_custom_target(web_site ALL DEPENDS ${LUMIKRA_WEB_SITE}/sw.js)

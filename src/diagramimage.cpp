@@ -2,34 +2,16 @@
 
 #include "diagramimage.h"
 
-#include <array>
+#include "diagramgeometry.h"
+
 #include <cmath>
 
 namespace {
 
-constexpr double boardSide = 500.0;
-constexpr double radius = 117.0;
-
-struct Centre
-{
-    double x;
-    double y;
-};
-
-// Red, green, blue: the bit order of a region's mask below.
-constexpr std::array<Centre, 3> centres = {{{250.1, 141.8}, {335.8, 273.7}, {169.5, 273.7}}};
-
-// Indexed by the mask of discs that hold a point (bit 0 red, bit 1 green, bit 2 blue).
-constexpr std::array<QRgb, 8> regionColours = {
-    0xFFFFFFFF, // none
-    0xFFFF0000, // red
-    0xFF18FF08, // green
-    0xFFFFFF00, // red + green
-    0xFF0000FF, // blue
-    0xFFFE02DF, // red + blue
-    0xFF08FFF0, // green + blue
-    0xFFFFFFFF, // all three
-};
+using diagram::boardSide;
+using diagram::centres;
+using diagram::radius;
+using diagram::regionColours;
 
 // 8 x 8 samples give 65 blend levels, finer than the eye can tell apart on an edge this short.
 constexpr int grid = 8;

@@ -6,7 +6,6 @@
 // what one platform runs is called below under that platform's #ifdef, and DisplayCheck does
 // nothing where there is no X11 or Wayland.
 #include "desktop/display.h"
-#include "web/browser.h"
 #include "windows/taskbarentry.h"
 
 #include <QApplication>
@@ -25,10 +24,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumikra.Lumikra"));
 
     QApplication::setWindowIcon(applicationIcon());
-#ifdef Q_OS_WASM
-    prepareForBrowser();
-#endif
-
     Tflumikra flumikra;
 #ifdef Q_OS_WIN
     const TaskbarEntry taskbarEntry(flumikra);

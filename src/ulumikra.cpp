@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 #include "desktop/placement.h"
+#include "messages.h"
 #include "ui_ulumikra.h"
 
 #include <QFont>
@@ -20,6 +21,11 @@ QFont messageFontStandIn()
     return font;
 }
 #endif
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
@@ -46,17 +52,11 @@ Tflumikra::Tflumikra(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
         colour.circle->setToolTip(QStringLiteral("%1 (%2)").arg(
             colour.circle->accessibleName(),
             colour.circle->shortcut().toString(QKeySequence::NativeText)));
-#ifdef Q_OS_WASM
-    // In a page the window fills the area the page keeps for it, which has the window's own
-    // size; it has no frame there, and a place on the desktop means nothing.
-    setWindowState(Qt::WindowFullScreen);
-#else
     // uic applies only the size of a form's own geometry, so the form keeps the window's place
     // as a property of its own: where the client area's top-left corner goes, the frame around
     // it.
     setGeometry(QRect(property("clientTopLeft").toPoint(), size()));
     keepOnScreen(this);
-#endif
     FormCreate();
 }
 
@@ -72,10 +72,10 @@ void Tflumikra::FormCreate()
 void Tflumikra::choose(ColourIndex index)
 {
     const Colour &colour = colours_[index];
-    colour.caption->setText(QStringLiteral("geklickt"));
+    colour.caption->setText(fromUtf8(messages::clicked));
     colour.circle->setChosen(true);
     selection_.*colour.selected = colour.code;
-    announcer_.announce(colour.circle->accessibleName() + u' ' + colour.caption->text());
+    announcer_.announce(fromUtf8(messages::chosen(colour.circle->accessibleName().toStdString())));
 }
 
 void Tflumikra::b_mischfarbeClick()
@@ -84,17 +84,17 @@ void Tflumikra::b_mischfarbeClick()
     Lumikra(selection_.rot, selection_.gruen, selection_.blau, selection_.gelb, selection_.magenta,
             selection_.tuerkis, mischfarbe);
     ui->e_mischfarbe->setText(QString::fromStdString(mischfarbe));
-    announcer_.announce(ui->e_mischfarbe->accessibleName() + QStringLiteral(": ") +
-                        ui->e_mischfarbe->text());
+    announcer_.announce(
+        fromUtf8(messages::mixed(ui->e_mischfarbe->accessibleName().toStdString(), mischfarbe)));
 }
 
 void Tflumikra::bzurueckClick()
 {
     selection_ = {};
-    ui->e_mischfarbe->setText(QStringLiteral("-"));
+    ui->e_mischfarbe->setText(fromUtf8(messages::noResult));
     for (const Colour &colour : colours_) {
         colour.caption->setText(colour.startCaption);
         colour.circle->setChosen(false);
     }
-    announcer_.announce(QStringLiteral("Auswahl zurückgesetzt"));
+    announcer_.announce(fromUtf8(messages::reset));
 }

@@ -4,9 +4,8 @@
 
 #include <QtGlobal>
 
-// X11 and Wayland can lack a display; Windows, macOS and the browser always have their screen.
-// (Qt counts the browser as Unix.)
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
+// X11 and Wayland can lack a display; Windows and macOS always have their screen.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 #define LUMIKRA_DISPLAY_CHECK 1
 #endif
 

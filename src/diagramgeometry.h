@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The additive mixing diagram's shapes and colours: three overlapping discs (red, green, blue)
+// on white, on a 500 by 500 board. Every region has a fixed colour of its own, the mix of the
+// discs that hold it, rather than a blend of discs painted over each other. The window's
+// picture and the page's both draw from here.
+namespace diagram {
+
+inline constexpr double boardSide = 500.0;
+inline constexpr double radius = 117.0;
+
+struct Centre
+{
+    double x;
+    double y;
+};
+
+// Red, green, blue: the bit order of a region's mask below.
+inline constexpr std::array<Centre, 3> centres = {{{250.1, 141.8}, {335.8, 273.7}, {169.5, 273.7}}};
+
+// 0xAARRGGBB, indexed by the mask of discs that hold a point (bit 0 red, bit 1 green, bit 2
+// blue).
+inline constexpr std::array<std::uint32_t, 8> regionColours = {
+    0xFFFFFFFF, // none
+    0xFFFF0000, // red
+    0xFF18FF08, // green
+    0xFFFFFF00, // red + green
+    0xFF0000FF, // blue
+    0xFFFE02DF, // red + blue
+    0xFF08FFF0, // green + blue
+    0xFFFFFFFF, // all three
+};
+
+} // namespace diagram
