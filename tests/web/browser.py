@@ -47,7 +47,8 @@ def wait_until(what, probe, timeout=30, interval=0.05):
 
 
 class Site:
-    """Serves a folder on 127.0.0.1 on a free port, with .wasm as application/wasm, and keeps
+    """Serves a folder on 127.0.0.1 on a free port, as a school's server does: a file's stored
+    brotli or gzip copy beside it in its place where the browser accepts that encoding. Keeps
     the path and status of every request."""
 
     def __init__(self, folder):
@@ -56,7 +57,23 @@ class Site:
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              ".wasm": "application/wasm", ".js": "text/javascript"}
+                              ".js": "text/javascript", ".woff2": "font/woff2"}
+
+            def send_head(self):
+                path = self.translate_path(self.path)
+                if os.path.isdir(path):
+                    path = os.path.join(path, "index.html")
+                accepted = self.headers.get("Accept-Encoding", "")
+                for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
+                    if encoding in accepted and os.path.isfile(path + suffix):
+                        body = open(path + suffix, "rb")
+                        self.send_response(200)
+                        self.send_header("Content-Type", self.guess_type(path))
+                        self.send_header("Content-Encoding", encoding)
+                        self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+                        self.end_headers()
+                        return body
+                return super().send_head()
 
             def log_request(self, code="-", size="-"):
                 site.requests.append((self.path, int(code) if str(code).isdigit() else 0))
