@@ -24,19 +24,6 @@ export default [
         },
     },
 
-    // The page's start script, a classic script that index.html loads. It loads the program,
-    // whose script (plumikra.js, made by emscripten) defines createQtAppInstance. It tells a
-    // browser without WebAssembly or WebGL that it cannot run the program, so it must read in
-    // browsers older than the program's: it is held to the JavaScript of 2017.
-    {
-        files: ['resources/web/start.js'],
-        languageOptions: {
-            ecmaVersion: 2017,
-            sourceType: 'script',
-            globals: {...globals.browser, createQtAppInstance: 'readonly'},
-        },
-    },
-
     // The service worker, as CMake makes it from resources/web/sw.js.in (tests/format/eslint.sh
     // hands the template in under this name).
     {
@@ -44,30 +31,10 @@ export default [
         languageOptions: {sourceType: 'script', globals: globals.serviceworker},
     },
 
-    // What the program brings to the page: browser code, modules or classic scripts.
+    // The window's script, which the page carries inline as a classic script.
     {
         files: ['src/web/**/*.js'],
-        languageOptions: {globals: globals.browser},
-    },
-
-    // An emscripten library, linked into the program: emscripten's own names, the objects of
-    // this library that others name in their __deps ($LumikraPage as LumikraPage), and the C
-    // functions of webaccessibility.cpp that it calls.
-    {
-        files: ['src/web/webaccessibility.js'],
-        languageOptions: {
-            sourceType: 'script',
-            globals: {
-                mergeInto: 'readonly',
-                LibraryManager: 'readonly',
-                Module: 'readonly',
-                Emval: 'readonly',
-                LumikraPage: 'readonly',
-                _lumikra_page_activated: 'readonly',
-                _lumikra_page_focused: 'readonly',
-                _lumikra_page_tab_leaves: 'readonly',
-            },
-        },
+        languageOptions: {sourceType: 'script', globals: globals.browser},
     },
 
     // The page's tests and this file: node.
