@@ -152,8 +152,8 @@ web-package: web
 web-bench: web
 	/usr/bin/python3 bench/web-startup $(WEB_DIR)
 
-# The static Qts in ~/.cache/lumikra/ as archives that scripts/build-qt takes instead of
-# building (LUMIKRA_QT_ARCHIVES): one per target that has been built.
+# The static Qt for Windows in ~/.cache/lumikra/ as an archive that scripts/build-qt takes
+# instead of building (LUMIKRA_QT_ARCHIVES), where it has been built.
 QT_ARCHIVES ?= _packages/qt-archives
 qt-archives:
 	@mkdir -p $(QT_ARCHIVES)
