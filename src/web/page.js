@@ -105,19 +105,30 @@
 
     // A circle is chosen on the press of any button or finger, anywhere on its rectangle; a
     // mouse reports each button's press as a mousedown of its own, a finger or pen as a
-    // pointerdown. A screen reader's click, which no press came before, chooses too.
+    // pointerdown. A screen reader's click chooses too, once: WebKit's comes after a press of
+    // its own, which chose already. The window listens, not the circles: to Firefox a circle
+    // that listens for presses or clicks is a thing to click, no longer a check box to check.
+    const circleAt = (target) => circles.find((circle) => circle.element.contains(target));
+    let pressedCircle = null;
+    win.addEventListener('mousedown', (event) => {
+        pressedCircle = circleAt(event.target);
+        if (pressedCircle) choose(pressedCircle);
+    });
+    win.addEventListener('pointerdown', (event) => {
+        if (event.pointerType === 'mouse') return;
+        pressedCircle = circleAt(event.target);
+        if (!pressedCircle) return;
+        // No mouse events follow, and no focus moves.
+        event.preventDefault();
+        choose(pressedCircle);
+    });
+    win.addEventListener('click', (event) => {
+        const circle = circleAt(event.target);
+        if (circle && event.detail === 0 && circle !== pressedCircle) choose(circle);
+        pressedCircle = null;
+    });
     for (const circle of circles) {
         const element = circle.element;
-        element.addEventListener('mousedown', () => choose(circle));
-        element.addEventListener('pointerdown', (event) => {
-            if (event.pointerType === 'mouse') return;
-            // No mouse events follow, and no focus moves.
-            event.preventDefault();
-            choose(circle);
-        });
-        element.addEventListener('click', (event) => {
-            if (event.detail === 0) choose(circle);
-        });
         // Enter or Space on a circle that a screen reader has focused, as on a check box.
         element.addEventListener('keydown', (event) => {
             if (event.altKey || event.ctrlKey || event.metaKey) return;
