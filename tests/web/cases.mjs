@@ -418,11 +418,12 @@ const CONTROLS = [
     ['text', 'rot', {}, [31, 128, null, null]],
     ['text', 'grün', {}, [90, 128, null, null]],
     ['text', 'blau', {}, [152, 129, null, null]],
-    // The focused button is the one Enter presses, as the desktop says too.
+    // A native button: Enter presses it where it has the focus, which needs no shortcut of
+    // its own to be told.
     [
         'button',
         'Mischfarbe bestimmen',
-        {focusable: true, focused: true, keyshortcuts: 'Enter', description: HOW_TO_CHOOSE},
+        {focusable: true, focused: true, description: HOW_TO_CHOOSE},
         [23, 232, 215, 39],
     ],
     ['textbox', 'Mischfarbe', {focusable: true, readonly: false, value: '-'}, [27, 282, 212, 30]],
@@ -484,7 +485,7 @@ const ATSPI_CONTROLS = [
     [
         'push button',
         'Mischfarbe bestimmen',
-        {focusable: true, focused: true, keyshortcuts: 'Enter', description: HOW_TO_CHOOSE},
+        {focusable: true, focused: true, description: HOW_TO_CHOOSE},
     ],
     ['entry', 'Mischfarbe', {focusable: true, editable: true, value: '-'}],
     ['push button', 'Close', {focusable: true, keyshortcuts: 'Alt+C'}],
@@ -517,13 +518,13 @@ const ATSPI_ROLES = {
     textbox: 'entry',
     status: 'status bar',
 };
-// A check box is checked by its action 'check', a button pressed by 'press'; either clicks the
-// element, which also gives it the page's focus.
+// A check box is checked by its action 'check', a button pressed by 'press'; either presses and
+// clicks the element as a mouse would.
 const ATSPI_ACTIONS = {checkbox: 'check', button: 'press'};
 
 // What each engine tells screen readers: the window's group, its children (as above), the role
 // names that the lesson's steps use, the action with which a screen reader presses a control,
-// and whether that gives the control's element the page's focus.
+// and whether checking a circle gives its element the page's focus.
 const SCREEN_READERS = {
     chromium: {
         window: AX_WINDOW.slice(0, 3),
@@ -539,18 +540,18 @@ const SCREEN_READERS = {
         controls: ATSPI_CONTROLS,
         roles: ATSPI_ROLES,
         actions: ATSPI_ACTIONS,
-        pressFocuses: true,
+        // Firefox presses a circle as a mouse does, and a press on a circle leaves the focus
+        // where it was.
+        pressFocuses: false,
     },
+    // The descriptions come from aria-describedby, which WebKitGTK passes on to AT-SPI as
+    // Firefox does (aria-description it would not).
     webkit: {
-        // WebKitGTK does not pass aria-description on to AT-SPI.
         window: ['panel', WINDOW_NAME, {}],
-        controls: ATSPI_CONTROLS.map(([role, name, {description, ...properties}]) => [
-            role,
-            name,
-            properties,
-        ]),
+        controls: ATSPI_CONTROLS,
         roles: ATSPI_ROLES,
         actions: ATSPI_ACTIONS,
+        // WebKitGTK focuses an element before it presses it.
         pressFocuses: true,
     },
 };
@@ -563,7 +564,7 @@ const LESSON = [
     [['button', 'Mischfarbe bestimmen'], ['rot', 'grün'], 'gelb', 'Mischfarbe: gelb'],
     [['button', 'Zurücksetzen'], [], '-', 'Auswahl zurückgesetzt'],
 ];
-// Tab from "Mischfarbe bestimmen", the focus at start, goes round Qt's focus chain.
+// Tab from "Mischfarbe bestimmen", the focus at start, goes round the form's tab order.
 const TAB_ORDER = [
     ['textbox', 'Mischfarbe'],
     ['button', 'Close'],
@@ -643,11 +644,12 @@ async function box(reader, window, element) {
     return [x - left, y - top, width, height];
 }
 
-// Each element lies over its control's rectangle, and lets a press through to the canvas
-// there. Where the page draws the window smaller, the rectangle shrinks with it, give or take a
-// CSS pixel of rounding. (Chromium's tree, whose nodes DevTools ties to their elements.)
+// Each element lies on its control's rectangle in the form, and a press at its middle reaches
+// that element, not another lying over it. Where the page draws the window smaller, the
+// rectangle shrinks with it, give or take a CSS pixel of rounding. (Chromium's tree, whose
+// nodes DevTools ties to their elements.)
 async function boxesLieOnControls(reader, window, where) {
-    const [left, top, shownWidth] = await window.rect();
+    const [, , shownWidth] = await window.rect();
     const scale = shownWidth / WINDOW[0];
     const slack = scale === 1 ? 0 : 1;
     const lies = (found, box) =>
@@ -673,16 +675,45 @@ async function boxesLieOnControls(reader, window, where) {
             `${where}: ${role} ${name} lies at ${[x, y, width, height]}, not over ` +
                 `${wanted} at ${scale}x`,
         );
-        const hit = await window.browser.evaluate(
-            (px, py) => document.elementFromPoint(px, py).tagName,
-            left + x + width / 2,
-            top + y + height / 2,
+        const hit = await reader.onElement(
+            child[3],
+            `function () {
+            const r = this.getBoundingClientRect();
+            const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+            return this.contains(hit) ? '' : hit ? hit.outerHTML.slice(0, 80) : 'nothing';
+        }`,
         );
-        check(
-            hit === 'CANVAS',
-            `${where}: a press on ${role} ${name} reaches ${hit}, not the canvas`,
-        );
+        check(!hit, `${where}: a press on the middle of ${role} ${name} reaches ${hit}`);
     }
+}
+
+// The control with the focus shows it: in a screenshot, each side of its rectangle, give or
+// take a few pixels, differs from the screenshot UNFOCUSED, taken while the focus was outside
+// the window.
+async function focusShows(reader, window, unfocused, [role, name]) {
+    const [left, top] = await window.rect();
+    const control = findNode((await reader.tree(WINDOW_NAME))[1], role, name);
+    const [x, y, width, height] = (await box(reader, window, control[3])).map(Math.round);
+    const [l, t, r, b] = [left + x, top + y, left + x + width, top + y + height];
+    const focused = await window.browser.screenshot();
+    const differs = (x0, y0, x1, y1) => {
+        for (let py = y0; py < y1; ++py)
+            for (let px = x0; px < x1; ++px)
+                if (!isDeepStrictEqual(focused.pixel(px, py), unfocused.pixel(px, py))) return true;
+        return false;
+    };
+    const edge = 3;
+    const sides = {
+        top: differs(l, t - edge, r, t + edge),
+        bottom: differs(l, b - edge, r, b + edge),
+        left: differs(l - edge, t, l + edge, b),
+        right: differs(r - edge, t, r + edge, b),
+    };
+    const unseen = Object.keys(sides).filter((side) => !sides[side]);
+    check(
+        !unseen.length,
+        `${role} ${name} has the focus, but its ${unseen.join(', ')} side looks as without it`,
+    );
 }
 
 const near = (colour, wanted, tolerance) =>
@@ -1142,9 +1173,9 @@ export const CASES = [
             const reader = await browser.screenReader();
             await treeIs(reader, expected);
 
-            // Tab goes round Qt's focus chain, and never to a circle: also Tab into the window
-            // from elsewhere in the page (a press on its top left corner) lands on the button
-            // with Qt's focus.
+            // Tab goes round the form's tab order, and never to a circle: also Tab into the
+            // window from elsewhere in the page (a press on its top left corner) lands on the
+            // control that had the focus last.
             await browser.click(5, 5);
             await focusIsOn(reader, 'a press outside the window', null);
             await browser.key('Tab');
@@ -1191,8 +1222,8 @@ export const CASES = [
                 await sleep(300);
                 heard.push(...(await reader.heard()));
                 told.push([what, said, heard]);
-                // Tab from a circle that a screen reader pressed goes on along Qt's chain, from
-                // the button that has Qt's focus.
+                // Tab from a circle that a screen reader pressed goes on along the tab order,
+                // from the control that had the focus last.
                 if (control[1] === 'grün') {
                     await focusIsOn(
                         reader,
@@ -1217,7 +1248,8 @@ export const CASES = [
     },
     {
         // What only Chromium's DevTools tell of the page's elements: where they lie, on
-        // phones too, how keys and the focus move between them and Qt, and paste.
+        // phones too, how keys and the focus move between them, that the focus can be seen,
+        // and paste.
         name: 'accessibility-devtools',
         needs: ['devtools'],
         async run({site, open}) {
@@ -1225,7 +1257,7 @@ export const CASES = [
             const window = new Window(browser);
             await window.open(site.url);
             const reader = await browser.screenReader();
-            const [found, atStart] = await reader.tree(WINDOW_NAME);
+            const [, atStart] = await reader.tree(WINDOW_NAME);
             await boxesLieOnControls(reader, window, '1024x768');
 
             // Every change of the live region's text, as a screen reader hears it.
@@ -1287,7 +1319,7 @@ export const CASES = [
             await reader.act(WINDOW_NAME, ['button', 'Zurücksetzen'], 'click');
             await stepGives('a click on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
 
-            // The page's focus follows Qt's along Shift+Tab, and a press on a control.
+            // The focus goes back along the tab order by Shift+Tab, and to a control pressed.
             await browser.key('Tab', {shift: true});
             await focusOn('Shift+Tab to Zurücksetzen', ['button', 'Zurücksetzen']);
             await window.press(FIELD);
@@ -1295,7 +1327,7 @@ export const CASES = [
                 'textbox',
                 'Mischfarbe',
             ]);
-            // A press where no control takes it leaves Qt's focus, and the page's, where it was.
+            // A press where no control takes it leaves the focus where it was.
             await window.press([440, 330]);
             await sleep(300);
             const afterCorner = await reader.focused(WINDOW_NAME);
@@ -1304,8 +1336,8 @@ export const CASES = [
                 `after a press on the window's corner the page's focus is on ${afterCorner}`,
             );
 
-            // The lesson by keys, which reach Qt from the focused element: Qt presses the focused
-            // button once, and the element is not clicked as well.
+            // The lesson by keys: the focused button is pressed once, not once by the key and
+            // again by the click the browser makes of it.
             await browser.key('Tab', {shift: true});
             await browser.key('1', {alt: true});
             await stepGives('Alt+1', ['rot'], '-', 'rot geklickt');
@@ -1318,7 +1350,7 @@ export const CASES = [
                 'gelb',
                 'Mischfarbe: gelb',
             );
-            // Focus on an element, as a screen reader moves it, moves Qt's focus there.
+            // Focus on a control's element, as a screen reader moves it, is where keys go.
             await reader.onElement(
                 findNode(await children(), 'button', 'Zurücksetzen')[3],
                 'function () { this.focus(); }',
@@ -1327,8 +1359,8 @@ export const CASES = [
             await browser.key('Space');
             await stepGives('Space on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
             // A circle's element with the page's focus, as a screen reader puts it there, takes
-            // Enter and Space itself: they choose that circle, and do not press the button with
-            // Qt's focus, which keeps it.
+            // Enter and Space itself: they choose that circle, and do not press the button that
+            // had the focus last, to which Tab goes back.
             for (const [key, colour, checked] of [
                 ['Enter', 'rot', ['rot']],
                 ['Space', 'grün', ['rot', 'grün']],
@@ -1342,7 +1374,7 @@ export const CASES = [
                 await stepGives(`${key} on ${colour}`, checked, '-', `${colour} geklickt`);
             }
             await browser.key('Tab');
-            await focusOn('Tab from a circle to go on from Zurücksetzen, where Qt had the focus', [
+            await focusOn('Tab from a circle to go on from Zurücksetzen, focused last', [
                 'button',
                 'Mischfarbe bestimmen',
             ]);
@@ -1362,22 +1394,24 @@ export const CASES = [
             await browser.key('Space');
             await stepGives('Space on Zurücksetzen', [], '-', 'Auswahl zurückgesetzt');
             // Tab from elsewhere in the page, here a press on its top left corner, comes back to
-            // the control with Qt's focus.
+            // the control that had the focus last.
             await browser.click(5, 5);
             const outside = await reader.focused(WINDOW_NAME);
             check(!outside.length, `a press outside the window left the focus on ${outside}`);
+            const unfocused = await browser.screenshot();
             await browser.key('Tab');
             await focusOn('Tab into the window to reach Zurücksetzen', ['button', 'Zurücksetzen']);
-
-            // Nothing of it shows, not even the focus: the page looks the same without it.
-            // (Last, since the focused element loses the focus when it is hidden.)
-            const shown = await browser.screenshot();
-            await reader.onElement(found[3], "function () { this.style.visibility = 'hidden'; }");
-            const hidden = await browser.screenshot();
-            check(
-                shown.image.data.equals(hidden.image.data),
-                'the elements over the window can be seen',
-            );
+            // Whichever control Tab reaches shows that it has the focus.
+            await focusShows(reader, window, unfocused, ['button', 'Zurücksetzen']);
+            for (const control of [
+                ['button', 'Mischfarbe bestimmen'],
+                ['textbox', 'Mischfarbe'],
+                ['button', 'Close'],
+            ]) {
+                await browser.key('Tab');
+                await focusOn(`Tab to ${control}`, control);
+                await focusShows(reader, window, unfocused, control);
+            }
             await browser.close();
 
             // On phones, where the page draws the window smaller, the elements shrink with it.
@@ -1399,35 +1433,26 @@ export const CASES = [
             }
             await phone.close();
 
-            // Elsewhere in a narrower page, the elements still lie on their controls. This
-            // browser hides window.chrome, so Qt takes cut, copy and paste from the window's
-            // container instead of the document, as in Firefox and Safari: a text pasted while
-            // the field's element has the page's focus reaches the field, once.
-            const restore = site.runBeforePage('delete window.chrome;');
-            try {
-                const narrow = new Window(await open({width: 520, height: 700}));
-                await narrow.open(site.url);
-                const narrowReader = await narrow.browser.screenReader();
-                await boxesLieOnControls(narrowReader, narrow, '520x700');
-                await narrow.press(FIELD);
-                const field = async () =>
-                    findNode((await narrowReader.tree(WINDOW_NAME))[1], 'textbox', 'Mischfarbe')[2];
-                await waitUntil(
-                    'the field to have the focus',
-                    async () => (await field()).focused,
-                    {timeout: 5_000},
-                );
-                // Only a page with the focus may write to the clipboard.
-                await narrow.browser.evaluate(() => navigator.clipboard.writeText('Hallo'));
-                await narrow.browser.key('v', {ctrl: true});
-                await waitUntil(
-                    'the pasted text in the field',
-                    async () => (await field()).value === 'Hallo',
-                    {timeout: 5_000},
-                );
-            } finally {
-                restore();
-            }
+            // Elsewhere in a narrower page, the elements still lie on their controls; and a
+            // text pasted into the field, pressed and so all selected, is its whole text, once.
+            const narrow = new Window(await open({width: 520, height: 700}));
+            await narrow.open(site.url);
+            const narrowReader = await narrow.browser.screenReader();
+            await boxesLieOnControls(narrowReader, narrow, '520x700');
+            await narrow.press(FIELD);
+            const field = async () =>
+                findNode((await narrowReader.tree(WINDOW_NAME))[1], 'textbox', 'Mischfarbe')[2];
+            await waitUntil('the field to have the focus', async () => (await field()).focused, {
+                timeout: 5_000,
+            });
+            // Only a page with the focus may write to the clipboard.
+            await narrow.browser.evaluate(() => navigator.clipboard.writeText('Hallo'));
+            await narrow.browser.key('v', {ctrl: true});
+            await waitUntil(
+                'the pasted text in the field',
+                async () => (await field()).value === 'Hallo',
+                {timeout: 5_000},
+            );
         },
     },
     {

@@ -93,9 +93,9 @@ alt() {
 
 circle_is() { hear "X to $1" "$1 Kontrollkästchen $2" || give_up; }
 
-# The page loads, then the program starts in it and puts the page's focus on its button, which
-# Orca may take in while it still reads the page: Ctrl+Home, to the top of the page, and Down,
-# until the window's heading and then its picture are read.
+# The page loads with the focus on the window's mix button, where Orca starts to read it and
+# reads on to the end: Ctrl+Home, to the top of the page, and Down, until the window's heading
+# and then its picture are read.
 mark
 hear "the page loads" "Laden von Additive Lumikra abgeschlossen" 90 || give_up
 deadline=$((SECONDS + 90))
@@ -179,6 +179,9 @@ for choice in "1 rot" "2 grün"; do
 done
 
 [ "$failures" -eq 0 ] || give_up
+# What the learner heard, to be read in the test's output (ctest -V), as give_up shows it.
+echo "--- transcript:"
+cat "$transcript"
 if [ -n "$skipped" ]; then
     echo "skipped: $skipped"
     exit 77
