@@ -61,7 +61,6 @@ const EXPECTED = new Map(
 );
 const expected = (chosen) => EXPECTED.get(chosen.join('+'));
 const ENDED = 'Lumikra wurde beendet.';
-const UNSUPPORTED = 'Dieser Browser kann Lumikra nicht ausführen';
 
 // The window as the learner meets it in the page, wherever and however large the page shows it.
 class Window {
@@ -105,22 +104,31 @@ class Window {
         return this.evaluate(() => (document.getElementById('message') || {}).textContent);
     }
 
-    // The red circle's centre turns red with the window's first frame. The page may still be
-    // on its way (a reload), when there is nothing to ask yet.
+    // The window is shown once the red circle's centre is red on the screen. The page may
+    // still be on its way (a reload), when there is nothing to ask yet; a failure says what was
+    // there instead.
     async shown(timeout = 120_000) {
+        let seen = 'nothing';
         await waitUntil(
-            "the window's first frame",
+            'the window to be shown',
             async () => {
                 try {
-                    if (!(await this.rect())) return false;
-                    const [r, g, b] = await this.pixel(CIRCLES['rot']);
-                    return r === 255 && g === 0 && b === 0;
-                } catch {
+                    if (!(await this.rect())) {
+                        seen = 'no window in the page';
+                        return false;
+                    }
+                    const colour = await this.pixel(CIRCLES['rot']);
+                    seen = `the red circle's centre in ${colour}`;
+                    return near(colour, [255, 0, 0], 0);
+                } catch (error) {
+                    seen = error.message;
                     return false;
                 }
             },
             {timeout, interval: 200},
-        );
+        ).catch((error) => {
+            throw new Failure(`${error.message}; last seen: ${seen}`);
+        });
     }
 
     async open(url) {
@@ -134,10 +142,37 @@ class Window {
     }
 
     // The result field's text. The first press into the field after it gains the focus selects
-    // all of it (the last press was on a button, which took the focus).
+    // all of it (the last press was on a button, which took the focus), and the learner copies
+    // what shows selected.
     async fieldText(how) {
         await this.press(FIELD, how);
+        await this.fieldSelected(`a ${how} on the field`);
         return this.browser.copiedText();
+    }
+
+    // The field, found by its name as a screen reader finds it, has the focus and shows its
+    // whole text selected.
+    async fieldSelected(what) {
+        let field;
+        await waitUntil(
+            `${what} to select the whole field`,
+            async () => {
+                field = await this.evaluate(() => {
+                    const field = document.querySelector('input[aria-label=Mischfarbe]');
+                    return (
+                        field && {
+                            focused: document.activeElement === field,
+                            value: field.value,
+                            selected: field.value.slice(field.selectionStart, field.selectionEnd),
+                        }
+                    );
+                });
+                return field && field.focused && field.value && field.selected === field.value;
+            },
+            {timeout: 5_000},
+        ).catch((error) => {
+            throw new Failure(`${error.message}: the field is ${JSON.stringify(field)}`);
+        });
     }
 
     // Presses the chosen circles and "Mischfarbe bestimmen", and reads the result.
@@ -191,8 +226,8 @@ class Window {
 }
 
 // The window in a frame of a learning platform's page: its area in the viewport is the
-// frame's place plus the window's place in the frame, and the result is read from the field's
-// element in the page (see webaccessibility.js).
+// frame's place plus the window's place in the frame, and the result is read from the field
+// itself, as the clipboard is the platform's page's.
 class FramedWindow extends Window {
     evaluate(expression, ...args) {
         return this.browser.evaluateInFrame(expression, ...args);
@@ -227,16 +262,22 @@ class FramedWindow extends Window {
         await super.hasItsOwnSize();
     }
 
+    // The field, found by its name as a screen reader finds it, shows the text.
     async fieldShows(text, what) {
+        let shown;
         await waitUntil(
             `${what} to give ${JSON.stringify(text)}`,
-            () =>
-                this.evaluate(() => {
-                    const field = document.querySelector('[role=textbox][aria-label=Mischfarbe]');
-                    return field && field.textContent;
-                }).then((shown) => shown === text),
+            async () => {
+                shown = await this.evaluate(() => {
+                    const field = document.querySelector('input[aria-label=Mischfarbe]');
+                    return field && field.value;
+                });
+                return shown === text;
+            },
             {timeout: 10_000},
-        );
+        ).catch((error) => {
+            throw new Failure(`${error.message}; the field shows ${JSON.stringify(shown)}`);
+        });
     }
 
     // The circles chosen, in the order of CIRCLES.
@@ -265,12 +306,18 @@ class FramedWindow extends Window {
         await this.fieldShows('-', `${where}the reset after ${chosen.join(' + ')}`);
     }
 
-    // The control whose element has the focus in the frame, where the frame has the page's.
+    // The name of the control with the focus in the frame, where the frame has the page's:
+    // its label, or the text it shows.
     async focused() {
         const outer = await this.browser.evaluate(() => document.activeElement.tagName);
-        const inner = await this.evaluate(
-            () => document.activeElement && document.activeElement.getAttribute('aria-label'),
-        );
+        const inner = await this.evaluate(() => {
+            const control = document.activeElement;
+            return (
+                control &&
+                (control.getAttribute('aria-label') ||
+                    control.textContent.replace(/\s+/g, ' ').trim())
+            );
+        });
         return outer === 'IFRAME' && inner;
     }
 }
@@ -719,6 +766,28 @@ async function focusShows(reader, window, unfocused, [role, name]) {
 const near = (colour, wanted, tolerance) =>
     colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
 
+// A point of the diagram, given on its 500x500 board, in the window: the diagram is 119x118
+// at (304, 16).
+const onDiagram = ([x, y]) => [304 + (x * 119) / 500, 16 + (y * 118) / 500];
+
+// The screen's pixels on the diagram from one point, given with its colour, across an edge to
+// another, whose colours are neither the one nor the other: the edge's blur, or all of them
+// where the diagram is not there.
+async function blendedPixels(window, picture, [from, fromColour], [to, toColour]) {
+    const [x0, y0, x1, y1] = [
+        ...(await window.at(onDiagram(from))),
+        ...(await window.at(onDiagram(to))),
+    ].map((v) => v * picture.ratio);
+    const steps = Math.ceil(Math.max(Math.abs(x1 - x0), Math.abs(y1 - y0)));
+    const along = [...Array(steps + 1).keys()].map((i) =>
+        picture.devicePixel(
+            Math.floor(x0 + ((x1 - x0) * i) / steps),
+            Math.floor(y0 + ((y1 - y0) * i) / steps),
+        ),
+    );
+    return along.filter((c) => !near(c, fromColour, 24) && !near(c, toColour, 24));
+}
+
 export const CASES = [
     {
         name: 'page',
@@ -875,20 +944,34 @@ export const CASES = [
                     Math.abs(shownWidth / shownHeight - WINDOW[0] / WINDOW[1]) < 0.01,
                     `${where}the window is ${shownWidth}x${shownHeight}, out of proportion`,
                 );
-                // Drawn at the device's pixels, not as a smaller picture of the window.
-                const [canvasWidth, canvasHeight, ratio] = await browser.evaluate(() => {
-                    const canvas = document.querySelector('#screen canvas');
-                    return [canvas.width, canvas.height, devicePixelRatio];
-                });
-                check(ratio === 2, `${where}the device pixel ratio is ${ratio}`);
-                check(
-                    Math.abs(canvasWidth - shownWidth * ratio) <= 1 &&
-                        Math.abs(canvasHeight - shownHeight * ratio) <= 1,
-                    `${where}the window is drawn on ${canvasWidth}x${canvasHeight} pixels for ` +
-                        `${shownWidth}x${shownHeight} at ${ratio}x`,
-                );
-                // The whole window is drawn into it: every circle, and the far corner.
+                // Drawn at the device's own pixels, not as a picture of the window at fewer
+                // pixels, enlarged and blurred: where a disc of the diagram meets the white
+                // around it, one colour gives way to the other within one of the screen's pixels,
+                // across and down.
                 const picture = await browser.screenshot();
+                const ratio = await browser.evaluate(() => devicePixelRatio);
+                check(
+                    ratio === 2 && picture.ratio === 2,
+                    `${where}the page has ${ratio} pixels to a CSS pixel, its screenshot ` +
+                        `${picture.ratio}`,
+                );
+                const [white, red, blue] = [
+                    [255, 255, 255],
+                    [255, 0, 0],
+                    [0, 0, 255],
+                ];
+                for (const [what, from, to] of [
+                    ['the red disc', [[250.1, 5], white], [[250.1, 45], red]],
+                    ['the blue disc', [[30, 273.7], white], [[75, 273.7], blue]],
+                ]) {
+                    const between = await blendedPixels(window, picture, from, to);
+                    check(
+                        between.length <= 1,
+                        `${where}the edge of ${what} in the diagram is blurred over ` +
+                            `${between.length} pixels: ${between.join(' ')}`,
+                    );
+                }
+                // The whole window is drawn: every circle, and the far corner.
                 for (const [colour, rgb] of [
                     ['rot', [255, 0, 0]],
                     ['türkis', [0, 255, 255]],
@@ -897,7 +980,7 @@ export const CASES = [
                         near(await window.pixel(CIRCLES[colour], picture), rgb, 8),
                         `${where}circle ${colour} is not where it belongs`,
                     );
-                // Its grey background reaches the last pixels of its area: no bare canvas beside it.
+                // Its grey background reaches the last pixels of its area: no bare page beside it.
                 const background = await window.pixel([440, 330], picture);
                 check(
                     !near(background, [255, 255, 255], 4) &&
@@ -984,10 +1067,7 @@ export const CASES = [
                 ],
             ];
             for (const [[x, y], rgb] of regions) {
-                const found = await window.pixel(
-                    [304 + (x * 119) / 500, 16 + (y * 118) / 500],
-                    picture,
-                );
+                const found = await window.pixel(onDiagram([x, y]), picture);
                 check(near(found, rgb, 24), `diagram point (${x}, ${y}) is ${found}, not ${rgb}`);
             }
             // Outside every control the window's own background shows, not the page's.
@@ -1041,31 +1121,27 @@ export const CASES = [
         },
     },
     {
-        // A browser without WebAssembly, or without WebGL, gets a German message, not a blank
-        // page.
+        // A browser without WebAssembly and without WebGL, as a school's locked-down or old
+        // one may be, shows the window and mixes: the page needs neither.
         name: 'unsupported',
         async run({site, open}) {
-            for (const [missing, options] of [
-                ['WebAssembly', {}],
-                ['WebGL', {webgl: false}],
-            ]) {
-                const restore =
-                    missing === 'WebAssembly'
-                        ? site.runBeforePage('delete window.WebAssembly;')
-                        : () => {};
-                const browser = await open(options);
+            const restore = site.runBeforePage('delete window.WebAssembly;');
+            try {
+                const browser = await open({webgl: false});
                 const window = new Window(browser);
-                await browser.goto(site.url);
-                const said = await waitUntil(`the page to say ${missing} is missing`, async () => {
-                    const message = (await window.message()) || '';
-                    return message.includes(missing) && message;
-                });
-                check(said.startsWith(UNSUPPORTED), said);
-                check(
-                    (await window.rect()) === null,
-                    `without ${missing} the window's area is shown`,
-                );
-                await browser.close();
+                await window.open(site.url);
+                // Gone indeed, or the case would show nothing.
+                const kept = await browser.evaluate(() => [
+                    ...(typeof WebAssembly === 'undefined' ? [] : ['WebAssembly']),
+                    ...(document.createElement('canvas').getContext('webgl') ? ['WebGL'] : []),
+                ]);
+                check(!kept.length, `the browser still has ${kept.join(' and ')}`);
+                const message = await window.message();
+                check(message === '', `the page says ${JSON.stringify(message)}`);
+                await window.hasItsOwnSize();
+                const text = await window.mixed(['rot', 'grün'], 'click');
+                check(text === 'gelb', `rot + grün: ${JSON.stringify(text)}`);
+            } finally {
                 restore();
             }
         },
@@ -1457,8 +1533,9 @@ export const CASES = [
     },
     {
         // The page from nginx, configured as the read-mes tell a school (nginx.mjs): the window
-        // and a mix, the program sent as a stored copy in an encoding the browser takes, and
-        // offline after the first visit. The headers themselves are checked by headers.mjs.
+        // and a mix, the page sent as a stored copy in an encoding the browser takes, its font
+        // sent too, and offline after the first visit. The headers themselves are checked by
+        // headers.mjs.
         name: 'nginx',
         server: 'nginx',
         needs: ['console'],
@@ -1472,11 +1549,19 @@ export const CASES = [
             await controlledByServiceWorker(browser);
             const failed = site.requests.filter((r) => r.status >= 400);
             check(!failed.length, `failed requests: ${JSON.stringify(failed)}`);
-            const program = site.requests.find((r) => r.path.endsWith('/plumikra.wasm'));
+            // The page itself, asked for by its folder's address, as its stored copy rather than
+            // compressed by nginx as it goes; the font is WOFF2, compressed already, and sent as
+            // it is.
+            const page = site.requests.find((r) => r.path === new URL(site.url).pathname);
             check(
-                program && ['br', 'gzip'].includes(program.encoding),
-                `plumikra.wasm was sent ${program ? program.encoding || 'as it is' : 'never'}`,
+                page && ['br', 'gzip'].includes(page.encoding) && !page.gzipped,
+                `the page was sent ` +
+                    (page
+                        ? `${page.encoding || 'as it is'}${page.gzipped ? ', gzipped by nginx' : ''}`
+                        : 'never'),
             );
+            const font = site.requests.find((r) => r.path.endsWith('.woff2'));
+            check(font && font.status === 200, `the font was sent ${font ? font.status : 'never'}`);
             await goOffline(browser, site);
             await browser.reload();
             await window.shown();
@@ -1501,7 +1586,7 @@ export const CASES = [
                 for (const chosen of [['rot', 'grün'], ['blau', 'gelb'], ['magenta']])
                     await window.mixAndReset(chosen, 'click', 'clicked in the frame: ');
 
-                // Into the frame where no control takes the press; Qt's focus stays on
+                // Into the frame where no control takes the press; the window's focus stays on
                 // Zurücksetzen, pressed last.
                 await window.press([440, 330]);
                 const chosen = [];
@@ -1515,7 +1600,7 @@ export const CASES = [
                     ['6', 'türkis'],
                 ]) {
                     if (step === 'Enter') {
-                        // Enter presses the button with Qt's focus: the reset.
+                        // Enter presses the button with the window's focus: the reset.
                         await browser.key('Enter');
                         await window.hasChosen([], 'Enter on Zurücksetzen');
                         chosen.length = 0;
@@ -1571,26 +1656,44 @@ export const CASES = [
                     'Tab from the link to come back to ' + 'Mischfarbe bestimmen',
                 );
 
-                // The result, copied in the frame, pasted into the platform's answer field.
+                // The result, copied in the frame, pasted into the platform's answer field once
+                // it is on the clipboard (emptied first, lest an earlier copy pass for it).
                 await window.press(CIRCLES['rot']);
                 await window.press(CIRCLES['grün']);
                 await window.press(MIX);
                 await window.fieldShows('gelb', 'rot + grün');
+                await browser.clearClipboard();
                 await window.press(FIELD);
+                await window.fieldSelected('a click on the field');
                 await browser.key('c', {ctrl: true});
+                let copied;
+                await waitUntil(
+                    'the result copied in the frame',
+                    async () => (copied = await browser.clipboardText()) === 'gelb',
+                    {timeout: 10_000},
+                ).catch((error) => {
+                    throw new Failure(
+                        `${error.message}: the clipboard holds ${JSON.stringify(copied)}`,
+                    );
+                });
                 const answer = await browser.evaluate(() => {
                     const r = document.getElementById('answer').getBoundingClientRect();
                     return [r.x + r.width / 2, r.y + r.height / 2];
                 });
                 await browser.click(...answer);
+                await outerFocus('answer', 'a click on the answer field to focus it');
                 await browser.key('v', {ctrl: true});
+                let pasted;
                 await waitUntil(
                     'the result pasted into the answer field',
                     async () =>
-                        (await browser.evaluate(() => document.getElementById('answer').value)) ===
-                        'gelb',
+                        (pasted = await browser.evaluate(
+                            () => document.getElementById('answer').value,
+                        )) === 'gelb',
                     {timeout: 10_000},
-                );
+                ).catch((error) => {
+                    throw new Failure(`${error.message}: it holds ${JSON.stringify(pasted)}`);
+                });
                 await window.press(RESET);
 
                 // The service worker keeps the page for the frame too: without the page's own

@@ -21,7 +21,7 @@ import {PNG} from 'pngjs';
 import puppeteer from 'puppeteer-core';
 import {Builder, Button, Key, Origin} from 'selenium-webdriver';
 
-import {check, sleep, waitUntil} from './checks.mjs';
+import {check, Failure, sleep, waitUntil} from './checks.mjs';
 import {canConnect, descendants, ended, freePort, groupEnded} from './processes.mjs';
 import {AtspiReader, DevToolsReader} from './screenreaders.mjs';
 
@@ -35,9 +35,15 @@ class Picture {
     }
 
     pixel(x, y) {
-        const px = Math.min(this.image.width - 1, Math.floor(x * this.ratio));
-        const py = Math.min(this.image.height - 1, Math.floor(y * this.ratio));
-        const at = (py * this.image.width + px) * 4;
+        return this.devicePixel(Math.floor(x * this.ratio), Math.floor(y * this.ratio));
+    }
+
+    // One of the screen's own pixels.
+    devicePixel(px, py) {
+        const at =
+            (Math.min(this.image.height - 1, py) * this.image.width +
+                Math.min(this.image.width - 1, px)) *
+            4;
         return [...this.image.data.subarray(at, at + 3)];
     }
 }
@@ -175,7 +181,48 @@ class Session {
     async consoleProblems() {
         return this.problems;
     }
+
+    // The text the learner copies with Ctrl+C, as a learner would paste it elsewhere. The
+    // clipboard is emptied first, so that an earlier copy does not pass for this one, and the
+    // keys wait for the page to have the focus, without which they reach no element.
+    async copiedText() {
+        const focused = () => this.evaluate(() => document.hasFocus());
+        await waitUntil('the page to have the focus', focused, {timeout: 10_000});
+        await this.clearClipboard();
+        await this.key('c', {ctrl: true});
+        let held;
+        try {
+            return await waitUntil(
+                'the copied text',
+                async () => (held = await this.clipboardText()),
+                {timeout: 10_000},
+            );
+        } catch (error) {
+            const field = await this.evaluate(focusedText).catch((e) => `(${e.message})`);
+            throw new Failure(
+                `${error.message}: the clipboard holds ${JSON.stringify(held)}, and ${field}`,
+            );
+        }
+    }
 }
+
+// What has the focus in the page and what it holds, for a failure to name: a copy takes the
+// selected text of the element with the focus.
+function focusedText() {
+    const element = document.activeElement;
+    const focus = document.hasFocus() ? '' : ' (the page itself has not the focus)';
+    if (!element || element === document.body) return `no element has the focus${focus}`;
+    const name = element.id ? `#${element.id}` : element.tagName.toLowerCase();
+    if (element.tagName !== 'INPUT') return `${name} has the focus${focus}`;
+    const {value, selectionStart, selectionEnd} = element;
+    return (
+        `${name} has the focus${focus} and holds ${JSON.stringify(value)}, ` +
+        `${JSON.stringify(value.slice(selectionStart, selectionEnd))} of it selected`
+    );
+}
+
+// Long enough for any evaluation in a page that answers at all, on a busy machine.
+const FRAME_ANSWERS = 10_000;
 
 // Chromium and Firefox, through puppeteer: their own console, DevTools or BiDi input, and
 // screenshots.
@@ -231,11 +278,28 @@ class PuppeteerSession extends Session {
         return this.page.evaluate(expression, ...args);
     }
 
-    // In the page's first frame.
+    // In the frame that the page's first iframe element holds now. A reload gives the element a
+    // new frame, of another process where its page is of another site, while the old one can
+    // stay listed among the page's frames a while, never to answer: so the frame is found
+    // through the element, and an evaluation that gets no answer is given up, for the next
+    // try to find the frame afresh.
     async evaluateInFrame(expression, ...args) {
-        const frame = this.page.mainFrame().childFrames()[0];
+        const element = await this.page.$('iframe');
+        const frame = element && (await element.contentFrame());
+        if (element) await element.dispose();
         if (!frame) throw new Error('the page has no frame');
-        return frame.evaluate(expression, ...args);
+        let timer;
+        const unanswered = new Promise((_, fail) => {
+            timer = setTimeout(
+                () => fail(new Error(`the frame did not answer within ${FRAME_ANSWERS / 1000} s`)),
+                FRAME_ANSWERS,
+            );
+        });
+        try {
+            return await Promise.race([frame.evaluate(expression, ...args), unanswered]);
+        } finally {
+            clearTimeout(timer);
+        }
     }
 
     async screenshot() {
@@ -258,15 +322,31 @@ class PuppeteerSession extends Session {
         for (const modifier of held.reverse()) await this.page.keyboard.up(modifier);
     }
 
-    // The result field is read the way a learner copies it: Ctrl+C, then the browser's own
-    // clipboard, emptied first so that an earlier copy does not pass for this one.
-    async copiedText() {
-        await this.evaluate(() => navigator.clipboard.writeText(''));
-        await this.key('c', {ctrl: true});
-        return waitUntil(
-            'the copied text',
-            () => this.evaluate(() => navigator.clipboard.readText()),
+    // The browser's own clipboard, through the page's. A page may use it only while it has the
+    // focus, which it gets back a moment after a click or a key: until then Firefox and
+    // Chromium refuse with a NotAllowedError, which means "not yet" here. Any other refusal is
+    // a fault.
+    async clearClipboard() {
+        await waitUntil(
+            'the page to empty the clipboard',
+            () =>
+                this.evaluate(() =>
+                    navigator.clipboard.writeText('').then(
+                        () => true,
+                        (error) =>
+                            error.name === 'NotAllowedError' ? false : Promise.reject(error),
+                    ),
+                ),
             {timeout: 10_000},
+        );
+    }
+
+    // What the clipboard holds; '' while the page may not read it yet.
+    async clipboardText() {
+        return this.evaluate(() =>
+            navigator.clipboard
+                .readText()
+                .catch((error) => (error.name === 'NotAllowedError' ? '' : Promise.reject(error))),
         );
     }
 }
@@ -300,17 +380,17 @@ class Chromium extends PuppeteerSession {
         };
     }
 
-    async open() {
-        await super.open();
-        // Copying and reading back what was copied, without a prompt.
+    // Copying and reading back what was copied, without a prompt, on each page it opens: the
+    // page's own and a learning platform's around it.
+    async goto(url) {
         await this.browser
             .defaultBrowserContext()
-            .overridePermissions(new URL(this.site.url).origin, [
+            .overridePermissions(new URL(url).origin, [
                 'clipboard-read',
                 'clipboard-write',
                 'clipboard-sanitized-write',
             ]);
-        return this;
+        await super.goto(url);
     }
 
     async setOffline(offline) {
@@ -348,12 +428,13 @@ class Firefox extends PuppeteerSession {
             browser: 'firefox',
             executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
             // Headless Firefox tells the accessibility bus nothing: for screen readers it
-            // opens a window on its X server. There it starts on a page of its own rather than
-            // on a blank one, for which it would put the focus in its address bar, and the page
-            // loaded next keeps the focus in the tab, as after a learner typed its address.
+            // opens a window on its X server. Either way it starts on a page of its own rather
+            // than on a blank one, for which it would put the focus in its address bar, and the
+            // page loaded next has the focus in the tab, as after a learner typed its address:
+            // keys reach its elements, and it may use the clipboard.
             headless: !this.options.accessibility,
             userDataDir: `${this.home}/profile`,
-            args: this.options.accessibility ? ['data:text/html,<title>Lumikra</title>'] : [],
+            args: ['data:text/html,<title>Lumikra</title>'],
             env: {...this.env, DISPLAY: this.x.display},
             defaultViewport: null,
             timeout: 60_000,
@@ -525,15 +606,19 @@ class WebKit extends Session {
     }
 
     // WebKit lets a page read the clipboard only on the learner's paste, so the text is read
-    // where a learner would paste it: the X server's clipboard, emptied first.
-    async copiedText() {
-        const xsel = (...args) =>
-            run('xsel', ['--clipboard', ...args], {env: {...this.env, DISPLAY: this.x.display}});
-        await xsel('--clear');
-        await this.key('c', {ctrl: true});
-        return waitUntil('the copied text', async () => (await xsel('--output')).stdout, {
-            timeout: 10_000,
+    // where a learner would paste it: the X server's clipboard.
+    xsel(...args) {
+        return run('xsel', ['--clipboard', ...args], {
+            env: {...this.env, DISPLAY: this.x.display},
         });
+    }
+
+    async clearClipboard() {
+        await this.xsel('--clear');
+    }
+
+    async clipboardText() {
+        return (await this.xsel('--output')).stdout;
     }
 }
 

@@ -48,7 +48,8 @@ http {
     default_type application/octet-stream;
     gzip on;
     log_format requests escape=json
-        '{"path": "$request_uri", "status": $status, "encoding": "$sent_http_content_encoding"}';
+        '{"path": "$request_uri", "status": $status, "encoding": "$sent_http_content_encoding", '
+        '"gzipped": "$gzip_ratio"}';
     access_log ${scratch}/access.log requests;
 ${temp}
     server {
@@ -117,7 +118,8 @@ export class Site {
         }
     }
 
-    // Every request so far: path, status and the encoding of the answer.
+    // Every request so far: path, status and the encoding of the answer, and whether nginx
+    // compressed it as it sent it (gzipped, the ratio) rather than sending a stored copy.
     get requests() {
         const file = path.join(this.scratch, 'access.log');
         if (fs.existsSync(file)) {
