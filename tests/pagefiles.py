@@ -2,32 +2,40 @@
 # SPDX-License-Identifier: MIT
 """The page's files as a server gets them, without a browser.
 
-Usage: pagefiles.py CASE SITE [FONT]
-  font            FONT, the cut of Liberation Sans the page carries, has a glyph for every
-                  character a learner sees or types, keeps the licence and drops the reserved
-                  font names, as the SIL Open Font License asks of a modified font
+Usage: pagefiles.py CASE SITE [NODE]
+  font            the font the page's style names, the cut of Liberation Sans the window's text
+                  is drawn in, is WOFF2, has a glyph for every character the window shows, the
+                  lesson tells and a learner types, keeps its kerning for browsers, and keeps
+                  the licence and drops the reserved font names, as the SIL Open Font License
+                  asks of a modified font
   precompressed   each FILE.gz and FILE.br in SITE holds exactly FILE, so that a server that
                   sends them sends this build; none is older than FILE, which is how a server's
                   keeper finds a stale copy; they can be read as FILE can; they come in pairs;
-                  and every file the page loads has them
+                  and the page and the service worker have them
+  javascript      every script of the page, and the service worker, parses (node --check with
+                  NODE), the page's data parses as JSON, and the service worker keeps every
+                  file of SITE for offline use and names no file SITE lacks
 """
 
 import gzip
+import html.parser
+import json
 import pathlib
 import re
 import subprocess
 import sys
+import tempfile
 
 from fontTools.ttLib import TTFont
 
-# What a German keyboard types beyond ASCII, and what the window and its colour names show.
+# What a German keyboard types beyond ASCII: the field takes what a learner types or pastes.
 TYPED = "äöüÄÖÜß€„“‚‘–…°§µ²³½é"
-SHOWN = "Ermittlung von Mischfarben Wähle zwei Farben aus: grün türkis weiß ungültig Zurücksetzen"
 # The records that name the family; none may carry a name the licence reserves.
 FAMILY_RECORDS = (1, 3, 4, 6, 16, 17)
 RESERVED = ("Liberation", "Arimo")
-# Files too small or already compressed are sent as they are.
-LOADED = ("index.html", "start.js", "plumikra.js", "plumikra.wasm", "sw.js")
+# The files that compress well; the others (images, the font) are compressed already, and a
+# server sends them as they are.
+COMPRESSED = ("index.html", "sw.js")
 
 
 def fail(message):
@@ -35,25 +43,109 @@ def fail(message):
     sys.exit(1)
 
 
-def case_font(site, font_path):
+class Page(html.parser.HTMLParser):
+    """index.html's scripts, the texts and names its elements show or tell, and its style."""
+
+    def __init__(self, path):
+        super().__init__()
+        self.scripts = []  # (attributes, source)
+        self.texts = []
+        self.style = ""
+        self._in = None
+        self._attributes = {}
+        self.feed(path.read_text(encoding="utf-8"))
+        self.close()
+
+    def handle_starttag(self, tag, attrs):
+        attributes = dict(attrs)
+        if tag in ("script", "style"):
+            self._in, self._attributes = tag, attributes
+            if tag == "script":
+                self.scripts.append((attributes, ""))
+        for name in ("aria-label", "title", "alt"):
+            if attributes.get(name):
+                self.texts.append(attributes[name])
+
+    def handle_endtag(self, tag):
+        if tag == self._in:
+            self._in = None
+
+    def handle_data(self, data):
+        if self._in == "script":
+            attributes, source = self.scripts[-1]
+            self.scripts[-1] = (attributes, source + data)
+        elif self._in == "style":
+            self.style += data
+        else:
+            self.texts.append(data)
+
+
+def strings(value):
+    """Every string in a JSON value."""
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for item in value.values():
+            yield from strings(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from strings(item)
+
+
+def kerning(font, left, right):
+    """What the GPOS 'kern' feature moves the character right by after left, in font units."""
+    cmap = font.getBestCmap()
+    first, second = cmap[ord(left)], cmap[ord(right)]
+    gpos = font["GPOS"].table
+    lookups = {index for record in gpos.FeatureList.FeatureRecord
+               if record.FeatureTag == "kern" for index in record.Feature.LookupListIndex}
+    total = 0
+    for index in sorted(lookups):
+        for table in gpos.LookupList.Lookup[index].SubTable:
+            if table.LookupType == 9:  # an extension, which holds the table itself
+                table = table.ExtSubTable
+            if table.LookupType != 2 or first not in table.Coverage.glyphs:
+                continue
+            if table.Format == 1:
+                pairs = table.PairSet[table.Coverage.glyphs.index(first)].PairValueRecord
+                values = [pair.Value1 for pair in pairs if pair.SecondGlyph == second]
+            else:
+                row = table.Class1Record[table.ClassDef1.classDefs.get(first, 0)]
+                values = [row.Class2Record[table.ClassDef2.classDefs.get(second, 0)].Value1]
+            total += sum(getattr(value, "XAdvance", 0) or 0 for value in values if value)
+    return total
+
+
+def case_font(site):
+    page = Page(site / "index.html")
+    named = re.search(r"url\(['\"]?([^'\")]+\.woff2)['\"]?\)", page.style)
+    if not named:
+        fail("the page's style names no WOFF2 font")
+    font_path = site / named.group(1)
+    if not font_path.is_file():
+        fail(f"the page's style names {named.group(1)}, which the site lacks")
+    if font_path.read_bytes()[:4] != b"wOF2":
+        fail(f"{font_path.name} is no WOFF2 font")
     font = TTFont(font_path)
     cmap = font.getBestCmap()
+    # What the window and the lesson show and tell, as the page has it: the elements' texts and
+    # names, and the messages and results in the page's data.
+    shown = "".join(page.texts)
+    for attributes, source in page.scripts:
+        if attributes.get("type") == "application/json":
+            shown += "".join(strings(json.loads(source)))
     wanted = {chr(c) for c in range(0x20, 0x7F)} | {chr(c) for c in range(0xA0, 0x100)}
-    wanted |= set(TYPED) | set(SHOWN)
+    wanted |= set(TYPED) | {c for c in shown if not c.isspace()}
     missing = sorted(c for c in wanted if ord(c) not in cmap)
     if missing:
-        fail(f"{font_path} has no glyph for {' '.join(f'U+{ord(c):04X}' for c in missing)}")
+        fail(f"{font_path.name} has no glyph for {' '.join(f'U+{ord(c):04X}' for c in missing)}")
     # Far fewer glyphs than the whole font's 2,600: the point of the cut.
     if len(font.getGlyphOrder()) > 400:
-        fail(f"{font_path} keeps {len(font.getGlyphOrder())} glyphs")
-    # Kerning and hinting stay, so captions measure and look as with the full font. The page's
-    # Qt lays text out without HarfBuzz, so the kerning it reads is the TrueType 'kern' table.
-    for table in ("kern", "fpgm", "prep"):
-        if table not in font:
-            fail(f"{font_path} lost its {table} table")
-    pairs = font["kern"].kernTables[0].kernTable
-    if pairs.get(("A", "V"), 0) >= 0:
-        fail(f"{font_path} does not kern A and V")
+        fail(f"{font_path.name} keeps {len(font.getGlyphOrder())} glyphs")
+    # Captions measure and look as with the whole font: browsers kern by the OpenType tables.
+    for left, right in (("A", "V"), ("T", "e")):
+        if "GPOS" not in font or kerning(font, left, right) >= 0:
+            fail(f"{font_path.name} does not kern {left} and {right}")
     names = {record.nameID: record.toUnicode() for record in font["name"].names
              if record.platformID == 3}
     for record in FAMILY_RECORDS:
@@ -62,13 +154,14 @@ def case_font(site, font_path):
                 fail(f"name record {record} keeps the reserved name {reserved!r}:"
                      f" {names[record]!r}")
     if names.get(1) != "Lumikra Sans":
-        fail(f"the family is {names.get(1)!r}, not the name the program asks for")
+        fail(f"the family is {names.get(1)!r}, not Lumikra Sans")
     if "Red Hat" not in names.get(0, "") or "Open Font License" not in names.get(13, ""):
         fail("the copyright or licence record is gone")
     # The page must carry the licence the font is under.
     if "SIL Open Font License" not in (site / "LICENSE-fonts.txt").read_text():
         fail("LICENSE-fonts.txt is not the font's licence")
-    print(f"PASS font: {len(cmap)} characters, {len(font.getGlyphOrder())} glyphs")
+    print(f"PASS font: {font_path.name}, {len(cmap)} characters, "
+          f"{len(font.getGlyphOrder())} glyphs")
 
 
 def unpack(packed):
@@ -78,9 +171,17 @@ def unpack(packed):
                           stdout=subprocess.PIPE).stdout
 
 
+def kept_files(site):
+    """The names in the service worker's list of files, which it writes on one line."""
+    listed = re.search(r"const files = \[(.*?)\];", (site / "sw.js").read_text())
+    if not listed:
+        fail("the service worker has no list of files on one line")
+    return re.findall(r"'([^']*)'", listed.group(1))
+
+
 def case_precompressed(site):
     copies = sorted(site.glob("*.gz")) + sorted(site.glob("*.br"))
-    for name in LOADED:
+    for name in COMPRESSED:
         for suffix in (".gz", ".br"):
             if not (site / (name + suffix)).is_file():
                 fail(f"{name} has no {suffix} beside it")
@@ -102,20 +203,75 @@ def case_precompressed(site):
         if not other.is_file():
             fail(f"{packed.name} has no {other.name} beside it")
     # The service worker keeps the plain names; the server picks the encoding.
-    listed = re.search(r"const files = \[(.*?)\];", (site / "sw.js").read_text()).group(1)
-    if ".gz'" in listed or ".br'" in listed:
-        fail(f"the service worker names compressed copies: {listed}")
+    packed_names = [name for name in kept_files(site) if name.endswith((".gz", ".br"))]
+    if packed_names:
+        fail(f"the service worker names compressed copies: {packed_names}")
     print(f"PASS precompressed: {len(copies)} copies")
 
 
+def node_check(node, source, suffix, what):
+    with tempfile.TemporaryDirectory(prefix="lumikra-scripts-") as folder:
+        script = pathlib.Path(folder) / f"script{suffix}"
+        script.write_text(source, encoding="utf-8")
+        checked = subprocess.run([node, "--check", str(script)], stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, text=True)
+    if checked.returncode:
+        fail(f"{what} does not parse:\n{checked.stdout}")
+
+
+def case_javascript(site, node):
+    page = Page(site / "index.html")
+    scripts = 0
+    for number, (attributes, source) in enumerate(page.scripts, 1):
+        kind = attributes.get("type", "").lower()
+        what = f"index.html's script {number}"
+        if kind == "application/json":
+            try:
+                json.loads(source)
+            except ValueError as error:
+                fail(f"{what}, the page's data, is not JSON: {error}")
+            continue
+        if kind not in ("", "text/javascript", "module"):
+            fail(f"{what} is of the type {kind!r}, which the test does not know")
+        if "src" in attributes:
+            what = attributes["src"]
+            if not (site / what).is_file():
+                fail(f"index.html loads the script {what}, which the site lacks")
+            source = (site / what).read_text(encoding="utf-8")
+        # A classic script parses as CommonJS does, a module as a module.
+        node_check(node, source, ".mjs" if kind == "module" else ".cjs", what)
+        scripts += 1
+    if not scripts:
+        fail("index.html has no script")
+    node_check(node, (site / "sw.js").read_text(encoding="utf-8"), ".cjs", "sw.js")
+
+    # What the service worker keeps is what a reload without a network finds: every file of the
+    # site, and the site's own address, which gives index.html.
+    listed = kept_files(site)
+    files = {path.relative_to(site).as_posix() for path in site.rglob("*")
+             if path.is_file() and path.suffix not in (".gz", ".br") and path.name != "sw.js"}
+    unkept = sorted(files - set(listed))
+    if unkept:
+        fail(f"the service worker does not keep {', '.join(unkept)}")
+    unknown = sorted(set(listed) - files - {"./"})
+    if unknown or "./" not in listed:
+        fail(f"the service worker keeps {', '.join(unknown) or 'no ./'}, which the site lacks:"
+             " its install fails, and the page is not kept at all")
+    print(f"PASS javascript: {scripts} scripts of the page and sw.js; sw.js keeps "
+          f"{len(listed)} files")
+
+
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("font", "precompressed"):
+    cases = {"font": 3, "precompressed": 3, "javascript": 4}
+    if len(sys.argv) < 2 or cases.get(sys.argv[1]) != len(sys.argv):
         sys.exit(__doc__)
     site = pathlib.Path(sys.argv[2])
     if sys.argv[1] == "font":
-        case_font(site, pathlib.Path(sys.argv[3]))
-    else:
+        case_font(site)
+    elif sys.argv[1] == "precompressed":
         case_precompressed(site)
+    else:
+        case_javascript(site, sys.argv[3])
 
 
 if __name__ == "__main__":

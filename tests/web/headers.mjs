@@ -23,7 +23,7 @@ import {Site} from './nginx.mjs';
 const TYPES = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript',
-    '.wasm': 'application/wasm',
+    '.woff2': 'font/woff2',
     '.webmanifest': 'application/manifest+json',
     '.png': 'image/png',
     '.txt': 'text/plain; charset=utf-8',
@@ -130,20 +130,21 @@ async function main(folder) {
     if (found.length) throw new Failure(`nginx sends the page wrong:\n  ${found.join('\n  ')}`);
     console.log(`PASS: every file of ${folder} in each encoding, with its type`);
 
-    // A file changed after its copies: nginx sends the old copies to browsers that take them.
+    // A file changed after its copies: nginx sends the old copies to browsers that take them,
+    // the page at both of its addresses, to the three clients of five that take a copy.
     const changed = fs.mkdtempSync(path.join(os.tmpdir(), 'lumikra-changed-'));
     try {
         fs.cpSync(folder, changed, {recursive: true, preserveTimestamps: true});
-        fs.appendFileSync(path.join(changed, 'start.js'), '// changed on the server\n');
+        fs.appendFileSync(path.join(changed, 'index.html'), '<!-- changed on the server -->\n');
         const stale = await served(changed, faults);
         const olderCopies = stale.filter((line) =>
-            /^start\.js .*an older (br|gzip) copy/.test(line),
+            /^(index\.html|\(the folder\)) .*not index\.html .*an older (br|gzip) copy/.test(line),
         );
         const others = stale.filter((line) => !olderCopies.includes(line));
-        if (olderCopies.length !== 3 || others.length)
+        if (olderCopies.length !== 6 || others.length)
             throw new Failure(
-                'a start.js changed after its copies, which nginx sends as they ' +
-                    'are, is not found as three older copies sent:\n  ' +
+                'an index.html changed after its copies, which nginx sends as they ' +
+                    'are, is not found as six older copies sent:\n  ' +
                     stale.join('\n  '),
             );
     } finally {

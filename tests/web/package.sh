@@ -32,8 +32,8 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log"
 zip=$(ls "$work"/packages/lumikra-*-web.zip)
 unzip -q "$zip" -d "$work/unpacked"
 site=$(ls -d "$work"/unpacked/lumikra-*-web)
-for file in index.html start.js sw.js plumikra.js plumikra.wasm favicon.png manifest.webmanifest \
-            icon-192.png icon-512.png apple-touch-icon.png LICENSE.txt LICENSE-fonts.txt README.txt \
+for file in index.html lumikra-sans.woff2 sw.js favicon.png manifest.webmanifest icon-192.png \
+            icon-512.png apple-touch-icon.png LICENSE.txt LICENSE-fonts.txt README.txt \
             nginx-lumikra.conf; do
     [ -f "$site/$file" ] || fail "$(basename "$zip") has no $file"
 done

@@ -9,7 +9,7 @@ import path from 'node:path';
 const TYPES = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript',
-    '.wasm': 'application/wasm',
+    '.woff2': 'font/woff2',
     '.png': 'image/png',
     '.webmanifest': 'application/manifest+json',
     '.txt': 'text/plain; charset=utf-8',
