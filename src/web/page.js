@@ -265,16 +265,29 @@
             scale = Math.min(scale, room(clientHeight, clientWidth));
         return scale;
     }
-    let width = windowWidth;
-    let height = windowHeight;
-    const scale = fittingScale();
-    if (scale < 1) {
-        width = Math.floor(windowWidth * scale);
-        height = Math.floor((windowHeight * width) / windowWidth);
-        win.style.transform = 'scale(' + width / windowWidth + ')';
+    function fit() {
+        let width = windowWidth;
+        let height = windowHeight;
+        const scale = fittingScale();
+        if (scale < 1) {
+            width = Math.floor(windowWidth * scale);
+            height = Math.floor((windowHeight * width) / windowWidth);
+            win.style.transform = 'scale(' + width / windowWidth + ')';
+        }
+        screen.style.width = width + 'px';
+        screen.style.height = height + 'px';
     }
-    screen.style.width = width + 'px';
-    screen.style.height = height + 'px';
+    // A frame of another site than the platform's page may run this before it knows its own
+    // size, which comes with a resize a moment later: until then the window shows at its own.
+    const hasSize = () =>
+        document.documentElement.clientWidth > 0 && document.documentElement.clientHeight > 0;
+    if (hasSize()) fit();
+    else
+        window.addEventListener('resize', function sized() {
+            if (!hasSize()) return;
+            window.removeEventListener('resize', sized);
+            fit();
+        });
 
     restart.addEventListener('click', () => location.reload());
 
