@@ -28,6 +28,7 @@
 #include <QXmlStreamReader>
 
 #include <array>
+#include <bitset>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -292,7 +293,7 @@ QString diagramSvg(const Control &control)
     // By the number of discs in the region, so that an overlap covers the discs it lies on.
     for (int discs = 1; discs <= 3; ++discs) {
         for (unsigned mask = 1; mask < regionColours.size(); ++mask) {
-            if (__builtin_popcount(mask) != discs)
+            if (int(std::bitset<3>(mask).count()) != discs)
                 continue;
             int last = 0;
             for (int i = 0; i < 3; ++i)
