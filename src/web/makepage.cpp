@@ -224,39 +224,32 @@ QString cssCursor(const QString &shape)
     return *found;
 }
 
-// "&Close": the text without the marker, and the letter it marks.
-std::pair<QString, QChar> mnemonic(const QString &text)
+// "&Close": the text without the marker, the letter it marks, and the text as HTML with that
+// letter underlined, as Qt draws it.
+struct Mnemonic
 {
     QString plain;
     QChar key;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) {
-            ++i;
-            if (text[i] != u'&' && key.isNull())
-                key = text[i];
-        }
-        plain += text[i];
-    }
-    return {plain, key};
-}
-
-// The same text, with the letter that `&` marks underlined, as Qt draws it.
-QString mnemonicHtml(const QString &text)
-{
     QString html;
-    bool marked = false;
+};
+
+Mnemonic mnemonic(const QString &text)
+{
+    Mnemonic result;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'&' && i + 1 < text.size()) {
             ++i;
-            if (text[i] != u'&' && !marked) {
-                marked = true;
-                html += QStringLiteral("<u>") + escaped(text[i]) + QStringLiteral("</u>");
+            if (text[i] != u'&' && result.key.isNull()) {
+                result.key = text[i];
+                result.plain += text[i];
+                result.html += QStringLiteral("<u>") + escaped(text[i]) + QStringLiteral("</u>");
                 continue;
             }
         }
-        html += escaped(text[i]);
+        result.plain += text[i];
+        result.html += escaped(text[i]);
     }
-    return html;
+    return result;
 }
 
 QString colourHex(std::uint32_t argb)
@@ -424,10 +417,10 @@ Page makePage(const Form &form, const QString &resources)
         } else if (control.kind == u"DiagramWidget") {
             html += diagramSvg(control) + u'\n';
         } else if (control.kind == u"QPushButton") {
-            const auto [plain, key] = mnemonic(property(control, "text"));
+            const auto [plain, key, labelHtml] = mnemonic(property(control, "text"));
             const QString clicked =
                 form.connections.value(control.name + QStringLiteral(".clicked"));
-            QString content = mnemonicHtml(property(control, "text"));
+            QString content = labelHtml;
             if (control.properties.contains(QStringLiteral("icon")))
                 content = iconSvg(resources, control) + QStringLiteral("<span>") + content +
                           QStringLiteral("</span>");

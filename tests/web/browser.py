@@ -20,7 +20,7 @@ import websocket
 from PIL import Image
 
 CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
-# The window's first frame comes after the module is compiled, which SwiftShader and a busy
+# The window's first frame comes after Chromium has started, which SwiftShader and a busy
 # machine slow down; a real failure shows long before this.
 START_TIMEOUT = 120
 
@@ -128,7 +128,7 @@ class Browser:
             raise
 
     def _start(self):
-        # The flags keep a machine without a network quiet and give the page a software WebGL.
+        # The flags keep a machine without a network quiet and give the page a software GL.
         self.process = subprocess.Popen(
             [CHROMIUM, "--headless=new", "--no-sandbox", "--disable-gpu-sandbox",
              "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
