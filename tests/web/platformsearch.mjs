@@ -4,7 +4,7 @@
 // windows made for each row: in the frame's parent and the windows above it, ten at most, then
 // in the window that opened the page and those above that; never in the page's own window, and
 // not past a window of another origin, whose properties but its parent cannot be read. Each
-// row says which window's run-time the page starts, if any. The browsers' cases (cases.mjs)
+// row says which window's run-time the page starts, if any. The browsers' cases (cases/scorm.mjs)
 // run the page in a real platform's frame.
 //
 //   platformsearch.mjs SCORM_JS   exit 0: passed; 1: failed

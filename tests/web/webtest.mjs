@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // SPDX-License-Identifier: MIT
-// Runs one of the page's cases (cases.mjs) in one engine (engines.mjs).
+// Runs one of the page's cases (cases.mjs, which gathers cases/) in one engine (engines.mjs).
 //
 //   webtest.mjs SITE CASE ENGINE   exit 0: passed; 77: skipped, with the reason; 1: failed
 //   webtest.mjs --list             the cases, one a line
