@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-# cmake -DPAGE_DIR=... -DSOURCE_DIR=... -DFONT_LICENCE=... -DVERSION=... -DSITE=... -DCONF=...
-#       -P web-site.cmake
-# Writes the page's files into SITE, then the service worker, which names them all and whose
+# cmake -DPAGE_DIR=... -DSOURCE_DIR=... -DFONT_LICENCE=... -DARABIC_FONT_LICENCE=...
+#       -DLANGUAGES=en,fr,... -DVERSION=... -DSITE=... -DCONF=... -P web-site.cmake
+# Writes the page's files into SITE (German's at its root, each other language's in a folder
+# named by its tag), then each folder's service worker, which names them all and whose
 # cache is named after their content: a changed file gives a new cache. Last, CONF, nginx's
 # configuration for SITE, with the hashes by which its policy lets this page's inline script and
 # style run.
@@ -42,39 +43,76 @@ function(precompress file changed)
 endfunction()
 
 set(web ${SOURCE_DIR}/resources/web)
-# Each file of the page, and its name on the server.
-set(sources ${PAGE_DIR}/index.html ${PAGE_DIR}/lumikra-sans.woff2
-    ${SOURCE_DIR}/resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png
-    ${web}/manifest.webmanifest ${web}/icon-192.png ${web}/icon-512.png ${web}/apple-touch-icon.png
-    ${FONT_LICENCE})
-set(names index.html lumikra-sans.woff2 favicon.png
-    manifest.webmanifest icon-192.png icon-512.png apple-touch-icon.png LICENSE-fonts.txt)
-set(hashes "")
-set(LUMIKRA_WEB_FILES "'./'")
-foreach(source name IN ZIP_LISTS sources names)
-    set(old_hash "")
-    if(EXISTS ${SITE}/${name})
-        file(SHA256 ${SITE}/${name} old_hash)
+
+# Copies each of SOURCES into FOLDER under its name in NAMES, with its compressed copies, and
+# writes FOLDER's service worker, which keeps those files and the SHARED ones from the site's
+# root (named from FOLDER) for offline use.
+function(gather folder sources names shared)
+    file(MAKE_DIRECTORY ${folder})
+    set(hashes "")
+    set(LUMIKRA_WEB_FILES "'./'")
+    foreach(source name IN ZIP_LISTS sources names)
+        set(old_hash "")
+        if(EXISTS ${folder}/${name})
+            file(SHA256 ${folder}/${name} old_hash)
+        endif()
+        file(COPY_FILE ${source} ${folder}/${name} ONLY_IF_DIFFERENT)
+        file(SHA256 ${folder}/${name} hash)
+        string(APPEND hashes "${hash} ${name}\n")
+        string(APPEND LUMIKRA_WEB_FILES ", '${name}'")
+        if(hash STREQUAL old_hash)
+            precompress(${folder}/${name} FALSE)
+        else()
+            precompress(${folder}/${name} TRUE)
+        endif()
+    endforeach()
+    foreach(name IN LISTS shared)
+        file(SHA256 ${SITE}/${name} hash)
+        string(APPEND hashes "${hash} ${name}\n")
+        string(APPEND LUMIKRA_WEB_FILES ", '../${name}'")
+    endforeach()
+    string(SHA256 hash "${hashes}")
+    string(SUBSTRING ${hash} 0 12 hash)
+    set(LUMIKRA_WEB_VERSION ${VERSION}-${hash})
+    configure_file(${web}/sw.js.in ${folder}/sw.js @ONLY)
+    precompress(${folder}/sw.js TRUE)
+endfunction()
+
+# German, the form's language, at the root with the icons every language shares.
+set(icons favicon.png icon-192.png icon-512.png apple-touch-icon.png)
+gather(${SITE}
+    "${PAGE_DIR}/index.html;${PAGE_DIR}/lumikra-sans.woff2;${SOURCE_DIR}/resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png;${PAGE_DIR}/manifest.webmanifest;${web}/icon-192.png;${web}/icon-512.png;${web}/apple-touch-icon.png;${FONT_LICENCE}"
+    "index.html;lumikra-sans.woff2;favicon.png;manifest.webmanifest;icon-192.png;icon-512.png;apple-touch-icon.png;LICENSE-fonts.txt"
+    "")
+set(pages ${SITE}/index.html)
+# Every other language in a folder of its own, named by its tag, with its own cut of the faces
+# it shows and their licences.
+string(REPLACE "," ";" languages "${LANGUAGES}")
+foreach(language IN LISTS languages)
+    set(from ${PAGE_DIR}/${language})
+    set(sources ${from}/index.html ${from}/lumikra-sans.woff2 ${from}/manifest.webmanifest)
+    set(names index.html lumikra-sans.woff2 manifest.webmanifest)
+    set(licences ${FONT_LICENCE})
+    if(EXISTS ${from}/lumikra-arabic.woff2)
+        list(APPEND sources ${from}/lumikra-arabic.woff2)
+        list(APPEND names lumikra-arabic.woff2)
+        list(APPEND licences ${ARABIC_FONT_LICENCE})
     endif()
-    file(COPY_FILE ${source} ${SITE}/${name} ONLY_IF_DIFFERENT)
-    file(SHA256 ${SITE}/${name} hash)
-    string(APPEND hashes "${hash} ${name}\n")
-    string(APPEND LUMIKRA_WEB_FILES ", '${name}'")
-    if(hash STREQUAL old_hash)
-        precompress(${SITE}/${name} FALSE)
-    else()
-        precompress(${SITE}/${name} TRUE)
-    endif()
+    set(licence_text "")
+    foreach(licence IN LISTS licences)
+        file(READ ${licence} text)
+        string(APPEND licence_text "${text}\n")
+    endforeach()
+    file(WRITE ${from}/LICENSE-fonts.txt "${licence_text}")
+    list(APPEND sources ${from}/LICENSE-fonts.txt)
+    list(APPEND names LICENSE-fonts.txt)
+    gather(${SITE}/${language} "${sources}" "${names}" "${icons}")
+    list(APPEND pages ${SITE}/${language}/index.html)
 endforeach()
-string(SHA256 hash "${hashes}")
-string(SUBSTRING ${hash} 0 12 hash)
-set(LUMIKRA_WEB_VERSION ${VERSION}-${hash})
-configure_file(${web}/sw.js.in ${SITE}/sw.js @ONLY)
-precompress(${SITE}/sw.js TRUE)
 
 # A policy whose hashes are another build's would stop the page's style and script: the hashes
 # come from the page as it lies in SITE.
-execute_process(COMMAND /usr/bin/python3 ${SOURCE_DIR}/scripts/inline-hashes ${SITE}/index.html
+execute_process(COMMAND /usr/bin/python3 ${SOURCE_DIR}/scripts/inline-hashes ${pages}
                 OUTPUT_VARIABLE hashes COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCH "^([^\n]*)\n([^\n]*)\n$" hashes "${hashes}")
 set(LUMIKRA_WEB_SCRIPT_HASHES ${CMAKE_MATCH_1})

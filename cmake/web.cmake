@@ -7,7 +7,6 @@ set(lumikra_web_sources
     ${LUMIKRA_WEB_FONT}
     ${CMAKE_SOURCE_DIR}/resources/web/sw.js.in
     ${CMAKE_SOURCE_DIR}/resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png
-    ${CMAKE_SOURCE_DIR}/resources/web/manifest.webmanifest
     ${CMAKE_SOURCE_DIR}/resources/web/icon-192.png
     ${CMAKE_SOURCE_DIR}/resources/web/icon-512.png
     ${CMAKE_SOURCE_DIR}/resources/web/apple-touch-icon.png
@@ -15,6 +14,7 @@ set(lumikra_web_sources
     ${CMAKE_SOURCE_DIR}/resources/web/nginx-lumikra.conf.in
     ${CMAKE_SOURCE_DIR}/scripts/inline-hashes
 )
+string(REPLACE ";" "," lumikra_languages "${LUMIKRA_LANGUAGES}")
 # nginx's configuration for the site, beside it: it carries the hashes of this build's page.
 set(lumikra_web_conf ${CMAKE_BINARY_DIR}/nginx-lumikra.conf)
 add_custom_command(
@@ -23,39 +23,52 @@ add_custom_command(
             -DPAGE_DIR=${CMAKE_BINARY_DIR}/src/web/page
             -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -DFONT_LICENCE=${LUMIKRA_WEB_FONT_LICENCE}
+            -DARABIC_FONT_LICENCE=${LUMIKRA_WEB_ARABIC_FONT_LICENCE}
+            -DLANGUAGES=${lumikra_languages}
             -DVERSION=${PROJECT_VERSION}
             -DSITE=${LUMIKRA_WEB_SITE}
             -DCONF=${lumikra_web_conf}
             -P ${CMAKE_CURRENT_LIST_DIR}/web-site.cmake
     DEPENDS web_page ${lumikra_web_sources} ${CMAKE_CURRENT_LIST_DIR}/web-site.cmake
-    COMMENT "Gathering the page in ${LUMIKRA_WEB_SITE}"
+            ${LUMIKRA_WEB_ARABIC_FONT_LICENCE}
+    COMMENT "Gathering the pages in ${LUMIKRA_WEB_SITE}"
     VERBATIM)
 add_custom_target(web_site ALL DEPENDS ${LUMIKRA_WEB_SITE}/sw.js ${lumikra_web_conf})
 
-# The one file and the SCORM package, in LUMIKRA_WEB_PACKAGES; `make web-package` puts them
-# beside the site's zip.
-get_filename_component(lumikra_lesson_name ${LUMIKRA_WEB_LESSON_FILE} NAME)
-string(REGEX REPLACE "\\.html$" "-scorm12.zip" lumikra_scorm_name ${lumikra_lesson_name})
+# The one file and the SCORM package of each language, in LUMIKRA_WEB_PACKAGES; `make
+# web-package` puts them beside the site's zip.
 set(lumikra_schemas ${CMAKE_SOURCE_DIR}/resources/scorm12)
-add_custom_command(
-    OUTPUT ${LUMIKRA_WEB_PACKAGES}/${lumikra_lesson_name} ${LUMIKRA_WEB_PACKAGES}/${lumikra_scorm_name}
-    COMMAND ${CMAKE_COMMAND}
-            -DLESSON_FILE=${LUMIKRA_WEB_LESSON_FILE}
-            -DMANIFEST=${LUMIKRA_WEB_MANIFEST}
-            -DSCHEMAS=${lumikra_schemas}
-            -DLICENCE=${CMAKE_SOURCE_DIR}/LICENSE
-            -DFONT_LICENCE=${LUMIKRA_WEB_FONT_LICENCE}
-            -DOUT=${LUMIKRA_WEB_PACKAGES}
-            -P ${CMAKE_CURRENT_LIST_DIR}/web-packages.cmake
-    DEPENDS web_page ${LUMIKRA_WEB_LESSON_FILE} ${LUMIKRA_WEB_MANIFEST}
-            ${lumikra_schemas}/imscp_rootv1p1p2.xsd ${lumikra_schemas}/adlcp_rootv1p2.xsd
-            ${lumikra_schemas}/imsmd_rootv1p2p1.xsd ${lumikra_schemas}/ims_xml.xsd
-            ${CMAKE_SOURCE_DIR}/LICENSE ${LUMIKRA_WEB_FONT_LICENCE}
-            ${CMAKE_CURRENT_LIST_DIR}/web-packages.cmake
-    COMMENT "Writing the lesson as one file and as a SCORM package in ${LUMIKRA_WEB_PACKAGES}"
-    VERBATIM)
-add_custom_target(web_packages ALL
-    DEPENDS ${LUMIKRA_WEB_PACKAGES}/${lumikra_lesson_name} ${LUMIKRA_WEB_PACKAGES}/${lumikra_scorm_name})
+set(lumikra_packages)
+foreach(lesson_file IN LISTS LUMIKRA_WEB_LESSON_FILES)
+    get_filename_component(lesson_dir ${lesson_file} DIRECTORY)
+    get_filename_component(lesson_name ${lesson_file} NAME)
+    string(REGEX REPLACE "\\.html$" "-scorm12.zip" scorm_name ${lesson_name})
+    set(font_licences ${LUMIKRA_WEB_FONT_LICENCE})
+    if(lesson_name MATCHES "-(ar|fa)\\.html$")
+        list(APPEND font_licences ${LUMIKRA_WEB_ARABIC_FONT_LICENCE})
+    endif()
+    string(REPLACE ";" "," font_licence_list "${font_licences}")
+    add_custom_command(
+        OUTPUT ${LUMIKRA_WEB_PACKAGES}/${lesson_name} ${LUMIKRA_WEB_PACKAGES}/${scorm_name}
+        COMMAND ${CMAKE_COMMAND}
+                -DLESSON_FILE=${lesson_file}
+                -DMANIFEST=${lesson_dir}/imsmanifest.xml
+                -DSCHEMAS=${lumikra_schemas}
+                -DLICENCE=${CMAKE_SOURCE_DIR}/LICENSE
+                -DFONT_LICENCES=${font_licence_list}
+                -DOUT=${LUMIKRA_WEB_PACKAGES}
+                -P ${CMAKE_CURRENT_LIST_DIR}/web-packages.cmake
+        DEPENDS web_page ${lesson_file} ${lesson_dir}/imsmanifest.xml
+                ${lumikra_schemas}/imscp_rootv1p1p2.xsd ${lumikra_schemas}/adlcp_rootv1p2.xsd
+                ${lumikra_schemas}/imsmd_rootv1p2p1.xsd ${lumikra_schemas}/ims_xml.xsd
+                ${CMAKE_SOURCE_DIR}/LICENSE ${font_licences}
+                ${CMAKE_CURRENT_LIST_DIR}/web-packages.cmake
+        COMMENT "Writing ${lesson_name} and its SCORM package in ${LUMIKRA_WEB_PACKAGES}"
+        VERBATIM)
+    list(APPEND lumikra_packages ${LUMIKRA_WEB_PACKAGES}/${lesson_name}
+         ${LUMIKRA_WEB_PACKAGES}/${scorm_name})
+endforeach()
+add_custom_target(web_packages ALL DEPENDS ${lumikra_packages})
 
 # lumikra-<version>-web.zip: the page, ready for any static web server, with the licences, a
 # read-me that says how to host it and embed it, and the configuration for nginx.

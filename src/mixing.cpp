@@ -2,6 +2,8 @@
 
 #include "mixing.h"
 
+#include "translatable.h"
+
 void Lumikra(std::uint8_t f1, std::uint8_t f2, std::uint8_t f3, std::uint8_t f4, std::uint8_t f5,
              std::uint8_t f6, std::string &mfarbe)
 {
@@ -10,21 +12,23 @@ void Lumikra(std::uint8_t f1, std::uint8_t f2, std::uint8_t f3, std::uint8_t f4,
     const unsigned wide = unsigned{f1} + f2 + f3 + f4 + f5 + f6;
     const auto mischf = static_cast<std::uint8_t>(wide & 0xFFu);
 
+    // A colour's name is the caption of its circle in every language; the result field holds
+    // it in 19 px, about 190 px wide.
     switch (mischf) {
     case 11:
-        mfarbe = "türkis";
+        mfarbe = QT_TRANSLATE_NOOP("Lumikra", "türkis");
         break;
     case 101:
-        mfarbe = "magenta";
+        mfarbe = QT_TRANSLATE_NOOP("Lumikra", "magenta");
         break;
     case 110:
-        mfarbe = "gelb";
+        mfarbe = QT_TRANSLATE_NOOP("Lumikra", "gelb");
         break;
     case 111:
-        mfarbe = "weiß";
+        mfarbe = QT_TRANSLATE_NOOP("Lumikra", "weiß");
         break;
     default:
-        mfarbe = "ungültig";
+        mfarbe = QT_TRANSLATE_NOOP("Lumikra", "ungültig");
         break;
     }
 }

@@ -63,6 +63,8 @@ def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT):
              "--template", scratch / "page.html" if template is not None else web / "page.html",
              "--style", web / "page.css", "--script", web / "page.js",
              "--site-head", web / "site.html", "--resources", source / "resources",
+             "--app-manifest", source / "resources/web/manifest.webmanifest.in",
+             "--language", "de",
              "--font", scratch / "lumikra-sans.woff2",
              "--icon", source / "resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png",
              "--licence", source / "LICENSE", "--font-licence", scratch / "copyright",

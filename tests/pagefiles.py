@@ -171,6 +171,12 @@ def unpack(packed):
                           stdout=subprocess.PIPE).stdout
 
 
+def page_folders(site):
+    """The site's root, German's, and the folder of each other language, each with its page."""
+    return [site] + sorted(folder for folder in site.iterdir()
+                           if folder.is_dir() and (folder / "index.html").is_file())
+
+
 def kept_files(site):
     """The names in the service worker's list of files, which it writes on one line."""
     listed = re.search(r"const files = \[(.*?)\];", (site / "sw.js").read_text())
@@ -180,6 +186,11 @@ def kept_files(site):
 
 
 def case_precompressed(site):
+    for folder in page_folders(site):
+        precompressed(folder)
+
+
+def precompressed(site):
     copies = sorted(site.glob("*.gz")) + sorted(site.glob("*.br"))
     for name in COMPRESSED:
         for suffix in (".gz", ".br"):
@@ -206,7 +217,7 @@ def case_precompressed(site):
     packed_names = [name for name in kept_files(site) if name.endswith((".gz", ".br"))]
     if packed_names:
         fail(f"the service worker names compressed copies: {packed_names}")
-    print(f"PASS precompressed: {len(copies)} copies")
+    print(f"PASS precompressed: {len(copies)} copies in {site.name}")
 
 
 def node_check(node, source, suffix, what):
@@ -220,6 +231,11 @@ def node_check(node, source, suffix, what):
 
 
 def case_javascript(site, node):
+    for folder in page_folders(site):
+        javascript(folder, node, shared=site)
+
+
+def javascript(site, node, shared):
     page = Page(site / "index.html")
     scripts = 0
     for number, (attributes, source) in enumerate(page.scripts, 1):
@@ -245,19 +261,23 @@ def case_javascript(site, node):
         fail("index.html has no script")
     node_check(node, (site / "sw.js").read_text(encoding="utf-8"), ".cjs", "sw.js")
 
-    # What the service worker keeps is what a reload without a network finds: every file of the
-    # site, and the site's own address, which gives index.html.
+    # What the service worker keeps is what a reload without a network finds: every file of its
+    # folder, and the folder's own address, which gives index.html. A language's folder keeps
+    # the icons it shares with the root too (../), but no other language's files.
     listed = kept_files(site)
-    files = {path.relative_to(site).as_posix() for path in site.rglob("*")
+    files = {path.name for path in site.iterdir()
              if path.is_file() and path.suffix not in (".gz", ".br") and path.name != "sw.js"}
     unkept = sorted(files - set(listed))
     if unkept:
-        fail(f"the service worker does not keep {', '.join(unkept)}")
-    unknown = sorted(set(listed) - files - {"./"})
+        fail(f"{site.name}/sw.js does not keep {', '.join(unkept)}")
+    elsewhere = {name for name in set(listed) - files - {"./"}
+                 if site != shared and name.startswith("../") and "/" not in name[3:]
+                 and (shared / name[3:]).is_file() and name[3:] != "index.html"}
+    unknown = sorted(set(listed) - files - elsewhere - {"./"})
     if unknown or "./" not in listed:
-        fail(f"the service worker keeps {', '.join(unknown) or 'no ./'}, which the site lacks:"
+        fail(f"{site.name}/sw.js keeps {', '.join(unknown) or 'no ./'}, which the site lacks:"
              " its install fails, and the page is not kept at all")
-    print(f"PASS javascript: {scripts} scripts of the page and sw.js; sw.js keeps "
+    print(f"PASS javascript: {scripts} scripts of {site.name}/index.html and sw.js; sw.js keeps "
           f"{len(listed)} files")
 
 

@@ -3,6 +3,7 @@
 
 #include "files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QMetaEnum>
@@ -22,10 +23,25 @@ QString languageCode(QStringView name)
     return QLocale::languageToCode(QLocale::Language(language));
 }
 
-// Reads the value of the <property> the reader stands on, as text: a string, a number, a
-// colour (#rrggbb), a cursor shape's name, a point, an icon's file or a locale's language
-// ("en"). A rectangle goes into `rect` and a size into `size`.
-QString readProperty(QXmlStreamReader &xml, QRect *rect, QSize *size)
+// A string of the form in the page's language, as the window's retranslateUi() looks it up:
+// under the form's class, with the string's comment as its disambiguation. A string marked
+// notr is no text to translate (a shortcut, a style sheet, the toolkit's own words).
+QString formText(QXmlStreamReader &xml, const QString &context)
+{
+    const auto attributes = xml.attributes();
+    const bool translatable = attributes.value(QLatin1String("notr")) != u"true";
+    const QByteArray comment = attributes.value(QLatin1String("comment")).toUtf8();
+    const QString text = xml.readElementText();
+    if (!translatable)
+        return text;
+    return QCoreApplication::translate(context.toUtf8().constData(), text.toUtf8().constData(),
+                                       comment.isEmpty() ? nullptr : comment.constData());
+}
+
+// Reads the value of the <property> the reader stands on, as text: a string (translated, see
+// formText), a number, a colour (#rrggbb), a cursor shape's name, a point, an icon's file or a
+// locale's language ("en"). A rectangle goes into `rect` and a size into `size`.
+QString readProperty(QXmlStreamReader &xml, const QString &context, QRect *rect, QSize *size)
 {
     QString value;
     QMap<QString, int> numbers;
@@ -46,6 +62,8 @@ QString readProperty(QXmlStreamReader &xml, QRect *rect, QSize *size)
         } else if (tag == u"locale") {
             value = languageCode(xml.attributes().value(QLatin1String("language")));
             xml.skipCurrentElement();
+        } else if (tag == u"string") {
+            value = formText(xml, context);
         } else if (tag == u"iconset") {
             while (xml.readNextStartElement())
                 value = xml.readElementText();
@@ -67,15 +85,18 @@ Form readForm(const QString &path)
     Form form;
     if (!xml.readNextStartElement() || xml.name() != u"ui")
         fail(path + QStringLiteral(": not a Qt Designer form"));
+    QString context;
     while (xml.readNextStartElement()) {
         const QString tag = xml.name().toString();
-        if (tag == u"widget") {
+        if (tag == u"class") {
+            context = xml.readElementText();
+        } else if (tag == u"widget") {
             form.name = xml.attributes().value(QLatin1String("name")).toString();
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"property") {
                     const QString name = xml.attributes().value(QLatin1String("name")).toString();
                     QRect rect;
-                    const QString value = readProperty(xml, &rect, nullptr);
+                    const QString value = readProperty(xml, context, &rect, nullptr);
                     if (name == u"geometry")
                         form.size = rect.size();
                     else if (name == u"windowTitle")
@@ -94,7 +115,7 @@ Form readForm(const QString &path)
                         const QString name =
                             xml.attributes().value(QLatin1String("name")).toString();
                         control.properties[name] =
-                            readProperty(xml, &control.geometry, &control.iconSize);
+                            readProperty(xml, context, &control.geometry, &control.iconSize);
                     }
                     form.controls.append(control);
                 } else {

@@ -34,4 +34,6 @@ struct Form
     QMap<QString, QString> connections;
 };
 
+// The form's texts come in the language of the translators installed in the application, as
+// the window's own would; with none, in the form's German.
 Form readForm(const QString &path);

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-// makepage: the lesson for the browser, written from the window's form (see --help). Into the
-// folder --out it writes
+// makepage: the lesson for the browser in one language, written from the window's form (see
+// --help). Into the folder --out it writes
 //   index.html              the page of the site that a web server serves, beside its font,
-//                           icons, manifest and service worker;
-//   lumikra-VERSION.html    the same page as one file that holds all it shows and opens from
-//                           disk, with the licence notices that travel with it;
+//                           icons, web app manifest and service worker;
+//   manifest.webmanifest    what a browser installs the page as an app by;
+//   lumikra-VERSION[-LANG].html  the same page as one file that holds all it shows and opens
+//                           from disk, with the licence notices that travel with it (German's
+//                           without a language in its name);
 //   imsmanifest.xml         the manifest that makes that file, as index.html, a SCORM 1.2
 //                           package.
+// German is the form's own language; another comes from its translation (--translation, from
+// translations/) and Qt's own (--toolkit-translation, for the toolkit's words such as Close).
 // The page is written by page.cpp from the form that form.cpp reads; packages.cpp makes the
 // one file and the manifest.
 
@@ -15,10 +19,15 @@
 #include "packages.h"
 #include "page.h"
 
+#include "pagetexts.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTranslator>
 
 #include <cstdio>
 #include <stdexcept>
@@ -50,10 +59,17 @@ int main(int argc, char *argv[])
     const auto fontLicenceOption = option("font-licence", "the font's Debian copyright file");
     const auto versionOption = option("version", "the program's version");
     const auto outOption = option("out", "the folder to write into");
+    const auto appManifestOption = option("app-manifest", "the web app manifest's template");
+    const auto languageOption = option("language", "the page's language, a BCP 47 tag (de)");
+    const auto translationOption = option("translation", "the language's .qm, where not German");
+    const auto toolkitOption = option("toolkit-translation", "Qt's own .qm of the language");
+    const auto scriptFontOption =
+        option("script-font", "the face, WOFF2, of a script the window's face lacks (Arabic)");
     options.process(app);
     for (const auto &required :
          {formOption, templateOption, styleOption, scriptOption, siteHeadOption, resourcesOption,
-          fontOption, iconOption, licenceOption, fontLicenceOption, versionOption, outOption}) {
+          fontOption, iconOption, licenceOption, fontLicenceOption, versionOption, outOption,
+          appManifestOption, languageOption}) {
         if (!options.isSet(required)) {
             std::fprintf(stderr, "makepage: --%s is missing (see --help)\n",
                          qPrintable(required.names().constFirst()));
@@ -61,8 +77,27 @@ int main(int argc, char *argv[])
         }
     }
     try {
+        const QString language = options.value(languageOption);
+        const bool german = language == u"de";
+        if (german == options.isSet(translationOption))
+            throw std::runtime_error("--translation is for a language other than German (de)");
+        // Installed before the form is read, so that every text read comes in the language.
+        QTranslator translation;
+        QTranslator toolkit;
+        for (const auto &[installed, given] :
+             {std::pair{&translation, translationOption}, std::pair{&toolkit, toolkitOption}}) {
+            if (!options.isSet(given))
+                continue;
+            if (!installed->load(options.value(given)))
+                throw std::runtime_error("cannot load " + options.value(given).toStdString());
+            QCoreApplication::installTranslator(installed);
+        }
+        const QLocale locale(language);
+        const bool arabic = locale.script() == QLocale::ArabicScript;
+        if (arabic != options.isSet(scriptFontOption))
+            throw std::runtime_error("--script-font is for a language in Arabic script alone");
         const Form form = readForm(options.value(formOption));
-        const WindowParts window = windowParts(form, options.value(resourcesOption));
+        const WindowParts window = windowParts(form, options.value(resourcesOption), locale);
         PageSources sources{
             readFile(options.value(templateOption)), readFile(options.value(styleOption)), {}};
         for (const QString &script : options.values(scriptOption))
@@ -72,24 +107,76 @@ int main(int argc, char *argv[])
         const QString version = options.value(versionOption);
         const QDir out(options.value(outOption));
 
-        // The icon and the font under the names the site gives them (cmake/web-site.cmake).
-        const PageLinks site{QStringLiteral("favicon.png"), QFileInfo(font).fileName(),
-                             readFile(options.value(siteHeadOption)), QStringLiteral("sw.js")};
+        // German is at the site's root, every other language in a folder named by its tag,
+        // beside its own font, manifest and service worker; the icons are the root's.
+        const QString root = german ? QString() : QStringLiteral("../");
+        // What Arabic script needs of its face: the letters, their forms and the marks between
+        // words, which the window's face lacks.
+        const QString arabicRange =
+            QStringLiteral("U+0600-06FF,U+0750-077F,U+08A0-08FF,U+200C-200F,U+FB50-FDFF,"
+                           "U+FE70-FEFF");
+        const QString scriptFont = options.value(scriptFontOption);
+
+        // The icon and the fonts under the names the site gives them (cmake/web-site.cmake).
+        QString siteHead =
+            readFile(options.value(siteHeadOption)).replace(QStringLiteral("@ROOT@"), root);
+        if (arabic)
+            siteHead += QStringLiteral("<link rel=\"preload\" href=\"%1\" as=\"font\" "
+                                       "type=\"font/woff2\" crossorigin>\n")
+                            .arg(QFileInfo(scriptFont).fileName());
+        const PageLinks site{root + QStringLiteral("favicon.png"),
+                             QFileInfo(font).fileName(),
+                             siteHead,
+                             QStringLiteral("sw.js"),
+                             arabic ? QFileInfo(scriptFont).fileName() : QString(),
+                             arabic ? arabicRange : QString()};
         const QString sitePage = writePage(form, window, sources, site);
 
         // From disk a page can neither fetch a file beside it nor register a service worker.
+        const auto woff2 = [](const QString &path) {
+            return dataUrl(QStringLiteral("font/woff2"), readBytes(path));
+        };
         const PageLinks oneFile{dataUrl(QStringLiteral("image/png"), readBytes(icon)),
-                                dataUrl(QStringLiteral("font/woff2"), readBytes(font)),
+                                woff2(font),
                                 {},
-                                {}};
+                                {},
+                                arabic ? woff2(scriptFont) : QString(),
+                                arabic ? arabicRange : QString()};
         const QString notice =
             licenceNotice(form.title, version, readFile(options.value(licenceOption)),
                           readFile(options.value(fontLicenceOption)));
-        const QString lessonFile = QStringLiteral("lumikra-%1.html").arg(version);
+        const QString lessonFile =
+            german ? QStringLiteral("lumikra-%1.html").arg(version)
+                   : QStringLiteral("lumikra-%1-%2.html").arg(version, language);
         const QString lesson = withNotice(writePage(form, window, sources, oneFile), notice);
-        const QString manifest = scormManifest(form, version, QStringLiteral("index.html"));
-        // Written once all three are made, so that a fault in one leaves none of them new.
+        const QString manifest =
+            scormManifest(form, version, QStringLiteral("index.html"), window.language);
+
+        // The app as its language names it; JSON strings without their quotes.
+        const auto json = [](const QString &text) {
+            const QString quoted =
+                QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+            return quoted.mid(2, quoted.size() - 4);
+        };
+        QString appManifest = readFile(options.value(appManifestOption));
+        const std::pair<const char *, QString> appFields[] = {
+            {"@NAME@", json(form.title)},
+            {"@DESCRIPTION@",
+             json(QCoreApplication::translate(pagetexts::context, pagetexts::appDescription))},
+            {"@LANG@", window.language},
+            {"@DIR@",
+             window.direction == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr")},
+            {"@ROOT@", root},
+        };
+        for (const auto &[field, value] : appFields) {
+            if (!appManifest.contains(QLatin1String(field)))
+                throw std::runtime_error(std::string("the app manifest has no ") + field);
+            appManifest.replace(QLatin1String(field), value);
+        }
+
+        // Written once all are made, so that a fault in one leaves none of them new.
         writeFile(out.filePath(QStringLiteral("index.html")), sitePage.toUtf8());
+        writeFile(out.filePath(QStringLiteral("manifest.webmanifest")), appManifest.toUtf8());
         writeFile(out.filePath(lessonFile), lesson.toUtf8());
         writeFile(out.filePath(QStringLiteral("imsmanifest.xml")), manifest.toUtf8());
     } catch (const std::exception &error) {

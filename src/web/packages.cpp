@@ -78,7 +78,8 @@ QString withNotice(const QString &page, const QString &notice)
            page.mid(after);
 }
 
-QString scormManifest(const Form &form, const QString &version, const QString &lessonFile)
+QString scormManifest(const Form &form, const QString &version, const QString &lessonFile,
+                      const QString &language)
 {
     // SCORM 1.2's content packaging: the IMS manifest with ADL's extension, which marks the
     // resource as a SCO, one that talks to the platform's run-time.
@@ -95,9 +96,9 @@ QString scormManifest(const Form &form, const QString &version, const QString &l
   </metadata>
   <organizations default="lumikra">
     <organization identifier="lumikra">
-      <title>%2</title>
+      <title%4>%2</title>
       <item identifier="lesson" identifierref="lesson-files">
-        <title>%2</title>
+        <title%4>%2</title>
       </item>
     </organization>
   </organizations>
@@ -108,5 +109,8 @@ QString scormManifest(const Form &form, const QString &version, const QString &l
   </resources>
 </manifest>
 )")
-        .arg(version.toHtmlEscaped(), form.title.toHtmlEscaped(), lessonFile.toHtmlEscaped());
+        .arg(version.toHtmlEscaped(), form.title.toHtmlEscaped(), lessonFile.toHtmlEscaped(),
+             // The German package's title is the form's, as it always was.
+             language == u"de" ? QString()
+                               : QStringLiteral(" xml:lang=\"%1\"").arg(language.toHtmlEscaped()));
 }

@@ -20,5 +20,7 @@ QString licenceNotice(const QString &title, const QString &version, const QStrin
 // PAGE with NOTICE as a comment right after the declaration of its encoding.
 QString withNotice(const QString &page, const QString &notice);
 
-// imsmanifest.xml: one organization with one item, the lesson in LESSON_FILE as its one SCO.
-QString scormManifest(const Form &form, const QString &version, const QString &lessonFile);
+// imsmanifest.xml: one organization with one item, the lesson in LESSON_FILE as its one SCO,
+// titled in LANGUAGE (a BCP 47 tag).
+QString scormManifest(const Form &form, const QString &version, const QString &lessonFile,
+                      const QString &language);

@@ -5,7 +5,9 @@
 #include "files.h"
 #include "messages.h"
 #include "mixing.h"
+#include "pagetexts.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -36,6 +38,12 @@ constexpr std::array<LessonColour, 6> lessonColours = {{
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// One of the lesson's German texts in the page's language, from the translators installed.
+QString translated(const char *context, std::string_view text)
+{
+    return QCoreApplication::translate(context, std::string(text).c_str());
 }
 
 QString escaped(const QString &text)
@@ -174,9 +182,16 @@ QString iconSvg(const QString &resources, const Control &control)
 
 } // namespace
 
-WindowParts windowParts(const Form &form, const QString &resources)
+WindowParts windowParts(const Form &form, const QString &resources, const QLocale &language)
 {
+    // Right to left, the window is mirrored as Qt mirrors a form: a control's left edge is the
+    // window's width less its right edge, and a label, which takes the size of its text, keeps
+    // its right edge where the form has its left one.
+    const bool mirrored = language.textDirection() == Qt::RightToLeft;
+    const int width = form.size.width();
     WindowParts page;
+    page.language = language.bcp47Name();
+    page.direction = language.textDirection();
     QString &css = page.style;
     QString &html = page.elements;
     css += QStringLiteral("#%1{width:%2;height:%3}\n")
@@ -194,11 +209,18 @@ WindowParts windowParts(const Form &form, const QString &resources)
 
     QJsonArray circles;
     QString fieldName;
-    for (const Control &control : form.controls) {
+    for (Control control : form.controls) {
         const QRect &g = control.geometry;
-        css += QStringLiteral("#%1{left:%2;top:%3").arg(control.name, px(g.x()), px(g.y()));
+        const bool label = control.kind == u"AutoSizeLabel";
+        if (!mirrored)
+            css += QStringLiteral("#%1{left:%2;top:%3").arg(control.name, px(g.x()), px(g.y()));
+        else if (label)
+            css += QStringLiteral("#%1{right:%2;top:%3").arg(control.name, px(g.x()), px(g.y()));
+        else
+            css += QStringLiteral("#%1{left:%2;top:%3")
+                       .arg(control.name, px(width - g.x() - g.width()), px(g.y()));
         // Labels take the size of their text, wherever the form's numbers came from.
-        if (control.kind != u"AutoSizeLabel")
+        if (!label)
             css += QStringLiteral(";width:%1;height:%2").arg(px(g.width()), px(g.height()));
         if (control.properties.contains(QStringLiteral("cursor")))
             css += QStringLiteral(";cursor:") + cssCursor(property(control, "cursor"));
@@ -215,9 +237,19 @@ WindowParts windowParts(const Form &form, const QString &resources)
                                   : QStringLiteral("<span id=\"%1-description\" hidden>%2</span>\n")
                                         .arg(control.name, escaped(description));
 
-        // A control the form gives a locale of its own speaks that language, and a screen
-        // reader reads it by that language's rules, not German's: "Close".
-        const QString locale = property(control, "locale");
+        // A control the form gives a locale of its own shows the toolkit's own word in that
+        // language ("&Close"), and a screen reader reads it by that language's rules, not
+        // German's. Where Qt's catalogue has the word in the page's language, it is that.
+        QString locale = property(control, "locale");
+        if (!locale.isEmpty() && control.properties.contains(QStringLiteral("text"))) {
+            const QString text = property(control, "text");
+            const QString toolkits =
+                QCoreApplication::translate("QGnomeTheme", text.toUtf8().constData());
+            if (toolkits != text) {
+                control.properties[QStringLiteral("text")] = toolkits;
+                locale.clear();
+            }
+        }
         const QString lang =
             locale.isEmpty() ? QString() : QStringLiteral(" lang=\"%1\"").arg(escaped(locale));
 
@@ -250,11 +282,14 @@ WindowParts windowParts(const Form &form, const QString &resources)
             // bottom, with the form's fill.
             const int diameter = qMin(g.width(), g.height());
             css +=
-                QStringLiteral("#%1::before{left:%2;top:%3;width:%4;height:%4;background:%5}\n")
+                QStringLiteral("#%1::before{%6:%2;top:%3;width:%4;height:%4;background:%5}\n")
                     .arg(control.name, px((g.width() - diameter) / 2),
-                         px((g.height() - diameter) / 2), px(diameter), property(control, "color"));
+                         px((g.height() - diameter) / 2), px(diameter), property(control, "color"),
+                         mirrored ? QStringLiteral("right") : QStringLiteral("left"));
             const QString shortcut = property(control, "shortcut");
-            const QString keyed = QStringLiteral("%1 (%2)").arg(name, shortcut);
+            const QString keyed =
+                QCoreApplication::translate(pagetexts::context, pagetexts::circleHint)
+                    .arg(name, shortcut);
             html += QStringLiteral("<div id=\"%1\" class=\"circle\" role=\"checkbox\" "
                                    "aria-checked=\"false\" tabindex=\"-1\" aria-label=\"%2\" "
                                    "aria-keyshortcuts=\"%3\" aria-describedby=\"%1-description\" "
@@ -265,7 +300,10 @@ WindowParts windowParts(const Form &form, const QString &resources)
                         .arg(caption);
             circles.append(QJsonObject{
                 {QStringLiteral("circle"), control.name},
-                {QStringLiteral("said"), fromUtf8(messages::chosen(name.toStdString()))},
+                {QStringLiteral("said"),
+                 fromUtf8(messages::chosen(
+                     name.toStdString(),
+                     translated("messages", messages::chosenPattern).toStdString()))},
             });
         } else if (control.kind == u"DiagramWidget") {
             html += diagramSvg(control) + u'\n';
@@ -315,8 +353,11 @@ WindowParts windowParts(const Form &form, const QString &resources)
             codes[i] = chosen >> i & 1 ? lessonColours[i].code : 0;
         std::string mischfarbe;
         Lumikra(codes[0], codes[1], codes[2], codes[3], codes[4], codes[5], mischfarbe);
-        mixed.append(QJsonArray{fromUtf8(mischfarbe),
-                                fromUtf8(messages::mixed(fieldName.toStdString(), mischfarbe))});
+        const QString colour = translated("Lumikra", mischfarbe);
+        mixed.append(
+            QJsonArray{colour, fromUtf8(messages::mixed(
+                                   fieldName.toStdString(), colour.toStdString(),
+                                   translated("messages", messages::mixedPattern).toStdString()))});
     }
     QJsonArray tabOrder;
     for (const QString &name : form.tabOrder)
@@ -324,10 +365,11 @@ WindowParts windowParts(const Form &form, const QString &resources)
     page.lesson = QJsonObject{
         {QStringLiteral("window"), form.name},
         {QStringLiteral("circles"), circles},
-        {QStringLiteral("clicked"), fromUtf8(messages::clicked)},
+        {QStringLiteral("clicked"), translated("messages", messages::clicked)},
+        {QStringLiteral("ended"), translated(pagetexts::context, pagetexts::ended)},
         {QStringLiteral("mixed"), mixed},
         {QStringLiteral("noResult"), fromUtf8(messages::noResult)},
-        {QStringLiteral("reset"), fromUtf8(messages::reset)},
+        {QStringLiteral("reset"), translated("messages", messages::reset)},
         {QStringLiteral("tabOrder"), tabOrder},
     };
     return page;
@@ -372,17 +414,33 @@ QString writePage(const Form &form, const WindowParts &window, const PageSources
     QStringList scripts;
     for (const QString &script : sources.scripts)
         scripts.append(withoutComments(script));
-    const QString style =
+    QString style =
         fill(withoutComments(sources.style), QStringLiteral("the style"), {"@FONT@", links.font});
+    // The same family as the window's face, for the characters of the script it lacks alone.
+    if (!links.scriptFont.isEmpty())
+        style += QStringLiteral("\n@font-face{font-family:'Arial';src:url(%1) format('woff2');"
+                                "font-display:swap;unicode-range:%2}")
+                     .arg(links.scriptFont, links.scriptRange);
 
     QString html = sources.html;
     // Without a site, the line of its links goes, not only the links.
     if (links.siteHead.trimmed().isEmpty())
         html.replace(QStringLiteral("@SITE@\n"), QStringLiteral("@SITE@"));
+    const auto text = [](const char *source) {
+        return escaped(QCoreApplication::translate(pagetexts::context, source));
+    };
     const std::pair<const char *, QString> fields[] = {
-        {"@TITLE@", escaped(form.title)},     {"@ICON@", links.icon},
-        {"@SITE@", links.siteHead.trimmed()}, {"@STYLE@", style + u'\n' + window.style.trimmed()},
-        {"@WINDOW@", window.elements},        {"@LESSON@", data},
+        {"@LANG@", escaped(window.language)},
+        {"@DIR@", window.direction == Qt::RightToLeft ? QStringLiteral(" dir=\"rtl\"") : QString()},
+        {"@DESCRIPTION@", text(pagetexts::description)},
+        {"@RESTART@", text(pagetexts::restart)},
+        {"@NOSCRIPT@", text(pagetexts::noScript)},
+        {"@TITLE@", escaped(form.title)},
+        {"@ICON@", links.icon},
+        {"@SITE@", links.siteHead.trimmed()},
+        {"@STYLE@", style + u'\n' + window.style.trimmed()},
+        {"@WINDOW@", window.elements},
+        {"@LESSON@", data},
         {"@SCRIPT@", scripts.join(u'\n')},
     };
     for (const auto &field : fields)

@@ -82,7 +82,7 @@
     // says the lesson ended.
     function end() {
         screen.hidden = true;
-        say('Lumikra wurde beendet.', true);
+        say(lesson.ended, true);
         if (platform) platform.end();
     }
 
@@ -236,18 +236,25 @@
 
     // Alt with a circle's or the close button's key presses it from anywhere in the window,
     // and the browser does nothing else with it (Alt+digit would switch tabs). AltGr, which types
-    // characters such as "²", is not Alt; on Windows it comes as Ctrl+Alt.
+    // characters such as "²", is not Alt; on Windows it comes as Ctrl+Alt. A digit or a Latin
+    // letter is found by the key's place, which Alt leaves alone where it changes the character
+    // (a Mac's Option); a letter of another script, which only its own keyboard layout types, by
+    // the character.
     const shortcuts = new Map();
     for (const element of win.querySelectorAll('[aria-keyshortcuts]')) {
         const key = element.getAttribute('aria-keyshortcuts').replace(/^Alt\+/, '');
-        const code = /^[0-9]$/.test(key) ? 'Digit' + key : 'Key' + key.toUpperCase();
+        const code = /^[0-9]$/.test(key)
+            ? 'Digit' + key
+            : /^[A-Za-z]$/.test(key)
+              ? 'Key' + key.toUpperCase()
+              : key.toLowerCase();
         const circle = circles.find((c) => c.element === element);
         shortcuts.set(code, circle ? () => choose(circle) : () => element.click());
     }
     document.addEventListener('keydown', (event) => {
         if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
         if (event.getModifierState && event.getModifierState('AltGraph')) return;
-        const press = shortcuts.get(event.code);
+        const press = shortcuts.get(event.code) || shortcuts.get(event.key.toLowerCase());
         if (!press || screen.hidden) return;
         event.preventDefault();
         if (!event.repeat) press();

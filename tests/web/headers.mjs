@@ -76,10 +76,18 @@ function inlineHashes(page) {
     return hashes;
 }
 
-// The page loads nothing but its own files; the shipped configuration lets any platform frame
-// it.
-function policyFor(page) {
-    const {script, style} = inlineHashes(page);
+// The pages load nothing but their own files; the shipped configuration lets any platform frame
+// them. One policy serves the pages of every language.
+function policyFor(pages) {
+    const script = [];
+    const style = [];
+    for (const page of pages) {
+        const hashes = inlineHashes(page);
+        script.push(...hashes.script.filter((hash) => !script.includes(hash)));
+        style.push(...hashes.style.filter((hash) => !style.includes(hash)));
+    }
+    script.sort();
+    style.sort();
     return [
         "default-src 'none'",
         `script-src ${script.join(' ')}`,
@@ -122,14 +130,23 @@ function get(url, acceptEncoding, extra = {}) {
 
 // Every way the page's files are sent wrong, one a line.
 async function faults(site) {
+    // Every file, those of each language's folder too.
     const names = fs
-        .readdirSync(site.folder)
+        .readdirSync(site.folder, {recursive: true})
         .filter((name) => !/\.(gz|br)$/.test(name))
+        .filter((name) => fs.statSync(path.join(site.folder, name)).isFile())
         .sort();
+    const pages = names.filter((name) => path.basename(name) === 'index.html');
     const found = [];
-    const policy = policyFor(fs.readFileSync(path.join(site.folder, 'index.html'), 'utf8'));
-    // The folder's own address answers with index.html.
-    for (const [address, name] of [['', 'index.html'], ...names.map((name) => [name, name])]) {
+    const policy = policyFor(
+        pages.map((page) => fs.readFileSync(path.join(site.folder, page), 'utf8')),
+    );
+    // A folder's own address answers with its index.html.
+    const folders = pages.map((page) => [
+        path.dirname(page) === '.' ? '' : path.dirname(page) + '/',
+        page,
+    ]);
+    for (const [address, name] of [...folders, ...names.map((name) => [name, name])]) {
         const file = fs.readFileSync(path.join(site.folder, name));
         const copies = ['br', 'gzip'].filter((encoding) =>
             fs.existsSync(path.join(site.folder, `${name}.${encoding === 'br' ? 'br' : 'gz'}`)),
