@@ -3,6 +3,7 @@
 """The page's files as a server gets them, without a browser.
 
 Usage: pagefiles.py CASE SITE [NODE]
+       pagefiles.py licences PACKAGES FONT COPYRIGHT [FONT COPYRIGHT]...
   font            the font the page's style names, the cut of Liberation Sans the window's text
                   is drawn in, is WOFF2, has a glyph for every character the window shows, the
                   lesson tells and a learner types, keeps its kerning for browsers, and keeps
@@ -12,12 +13,21 @@ Usage: pagefiles.py CASE SITE [NODE]
                   sends them sends this build; none is older than FILE, which is how a server's
                   keeper finds a stale copy; they can be read as FILE can; they come in pairs;
                   and the page and the service worker have them
+  licences PACKAGES FONT COPYRIGHT [FONT COPYRIGHT]...
+                  each one file in PACKAGES (lumikra-*.html) opens with a notice that holds,
+                  for every font it embeds, that font's copyright lines and the whole text of
+                  its licence, as the Debian copyright file COPYRIGHT of the font FONT it was
+                  cut from gives them: the SIL Open Font License lets a font be passed on only
+                  with both, and a one file is passed on alone
   javascript      every script of the page, and the service worker, parses (node --check with
                   NODE), the page's data parses as JSON, and the service worker keeps every
                   file of SITE for offline use and names no file SITE lacks
 """
 
+import base64
+import fnmatch
 import gzip
+import io
 import html.parser
 import json
 import pathlib
@@ -164,6 +174,91 @@ def case_font(site):
           f"{len(font.getGlyphOrder())} glyphs")
 
 
+def copyright_paragraphs(text):
+    """A Debian copyright file's paragraphs, each field with its lines: the value on the field's
+    own line first, then its continuation lines, of which " ." is an empty one."""
+    paragraphs = []
+    for block in re.split(r"\n[ \t]*\n", text.strip()):
+        fields, field = {}, None
+        for line in block.split("\n"):
+            if line[:1] in (" ", "\t"):
+                fields[field].append("" if line.strip() == "." else line.strip())
+            else:
+                field, _, value = line.partition(":")
+                fields[field] = [value.strip()]
+        paragraphs.append(fields)
+    return paragraphs
+
+
+def names_file(pattern, file):
+    """Whether a Files pattern covers the font FILE, whose place in the font's sources is not
+    known here: "*" does, and a pattern whose last part is made for such a name."""
+    last = pattern.rsplit("/", 1)[-1]
+    return pattern == "*" or (last != "*" and fnmatch.fnmatchcase(file, last))
+
+
+def font_licence(font_file, copyright):
+    """The copyright lines of the paragraph of COPYRIGHT (a Debian copyright file's text) that
+    covers FONT_FILE, and the text of its licence: that paragraph's own, or the stand-alone
+    paragraph of its licence's name."""
+    paragraphs = copyright_paragraphs(copyright)
+    covering = [p for p in paragraphs if "Files" in p
+                and any(names_file(pattern, font_file) for pattern in " ".join(p["Files"]).split())]
+    if not covering:
+        fail(f"the copyright file of {font_file} has no paragraph for it")
+    files = covering[-1]  # the last paragraph that names a file is the one that holds for it
+    lines = [line for line in files.get("Copyright", []) if line]
+    name, *text = files.get("License", [""])
+    if not text:
+        text = next((p["License"][1:] for p in paragraphs
+                     if "Files" not in p and p.get("License", [""])[0] == name), [])
+    if not lines or not "".join(text):
+        fail(f"the copyright file of {font_file} gives no copyright or no text of {name!r}")
+    return lines, "\n".join(text)
+
+
+def spaced(text):
+    """TEXT with each run of white space as one space: how lines are broken is no part of it."""
+    return " ".join(text.split())
+
+
+def case_licences(packages, fonts):
+    # Each source font by the records its cuts keep as they are: its copyright and trademark.
+    sources = {}
+    for font_path, copyright_path in fonts:
+        records = TTFont(font_path)["name"]
+        key = (records.getDebugName(0), records.getDebugName(7))
+        sources[key] = (pathlib.Path(font_path).name,
+                        pathlib.Path(copyright_path).read_text(encoding="utf-8"))
+    files = sorted(packages.glob("lumikra-*.html"))
+    if not files:
+        fail(f"{packages} holds no one file")
+    for path in files:
+        page = path.read_text(encoding="utf-8")
+        notice = re.search(r'\n<meta charset="utf-8">\n<!--\n(.*?)\n-->\n', page, re.S)
+        if not notice:
+            fail(f"{path.name} does not open with a notice")
+        notice = spaced(notice.group(1))
+        embedded = re.findall(r"url\(['\"]?data:font/woff2;base64,([A-Za-z0-9+/=]+)", page)
+        if not embedded:
+            fail(f"{path.name} embeds no font")
+        for data in embedded:
+            records = TTFont(io.BytesIO(base64.b64decode(data)))["name"]
+            family = records.getDebugName(1)
+            key = (records.getDebugName(0), records.getDebugName(7))
+            if key not in sources:
+                fail(f"{path.name} embeds {family!r}, cut from none of the fonts given")
+            font_file, copyright = sources[key]
+            lines, text = font_licence(font_file, copyright)
+            for line in lines:
+                if spaced(line) not in notice:
+                    fail(f"{path.name}: the notice lacks {family!r}'s copyright {line!r}")
+            if spaced(text) not in notice:
+                fail(f"{path.name}: the notice lacks the whole licence of {family!r}"
+                     f" (cut from {font_file}), which begins {text[:60]!r}")
+        print(f"PASS licences: {path.name}, {len(embedded)} fonts, each with its whole licence")
+
+
 def unpack(packed):
     if packed.suffix == ".gz":
         return gzip.decompress(packed.read_bytes())
@@ -262,6 +357,10 @@ def case_javascript(site, node):
 
 
 def main():
+    if sys.argv[1:2] == ["licences"] and len(sys.argv) >= 5 and len(sys.argv) % 2:
+        fonts = list(zip(sys.argv[3::2], sys.argv[4::2]))
+        case_licences(pathlib.Path(sys.argv[2]), fonts)
+        return
     cases = {"font": 3, "precompressed": 3, "javascript": 4}
     if len(sys.argv) < 2 or cases.get(sys.argv[1]) != len(sys.argv):
         sys.exit(__doc__)

@@ -8,12 +8,27 @@
 #include "form.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 QString dataUrl(const QString &type, const QByteArray &content);
 
-// The notice at the top of the one file: the program's licence, and the font's copyright and
-// licence as the Debian copyright file FONT_LICENCE gives them.
+// A font the one file embeds: the face it is cut from, that face's file as installed (which
+// picks the paragraph of its copyright file that holds for it) and the text of its Debian
+// copyright file.
+struct FontLicence
+{
+    QString face;
+    QString file;
+    QString copyright;
+};
+
+// The notice at the top of the one file: the program's licence and, for each of FONTS, its
+// copyright lines and the whole text of its licence, which the SIL Open Font License asks each
+// copy of a font to carry.
+QString licenceNotice(const QString &title, const QString &version, const QString &licence,
+                      const QList<FontLicence> &fonts);
+// The window's face alone, Liberation Sans, with the copyright file FONT_LICENCE.
 QString licenceNotice(const QString &title, const QString &version, const QString &licence,
                       const QString &fontLicence);
 
