@@ -27,7 +27,7 @@ def check(condition, message):
 
 # Debian copyright files of the two forms fonts come with: the licence's text in the fonts'
 # paragraph, or that paragraph naming the licence and a stand-alone paragraph holding its text
-# (a lone "--" in it, as in the SIL Open Font License's own text). Each with a paragraph of
+# (with the typewritten dash "--" of the SIL Open Font License's own text). Each with a paragraph of
 # Debian's packaging under another licence, and the second with a font of other holders.
 FONT_COPYRIGHT = """Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Test Sans
@@ -94,9 +94,10 @@ License: GPL-3+
 FONT = b"wOF2 stand-in for the window's face"
 
 
-def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT):
-    """makepage on FORM (text) with the page's own template, style and script, or TEMPLATE.
-    Gives the exit code, what it said, and the pages it wrote: index.html and the one file."""
+def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT, licence=None):
+    """makepage on FORM (text) with the page's own template, style and script, or TEMPLATE, and
+    the program's LICENSE or LICENCE. Gives the exit code, what it said, and the pages it wrote:
+    index.html and the one file."""
     web = source / "src" / "web"
     with tempfile.TemporaryDirectory(prefix="lumikra-makepage-") as scratch:
         scratch = pathlib.Path(scratch)
@@ -105,6 +106,10 @@ def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT):
             (scratch / "page.html").write_text(template, encoding="utf-8")
         (scratch / "lumikra-sans.woff2").write_bytes(FONT)
         (scratch / "copyright").write_text(font_licence, encoding="utf-8")
+        licence_file = source / "LICENSE"
+        if licence is not None:
+            licence_file = scratch / "LICENSE"
+            licence_file.write_text(licence, encoding="utf-8")
         out = scratch / "out"
         out.mkdir()
         result = subprocess.run(
@@ -114,7 +119,7 @@ def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT):
              "--site-head", web / "site.html", "--resources", source / "resources",
              "--font", scratch / "lumikra-sans.woff2",
              "--icon", source / "resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png",
-             "--licence", source / "LICENSE", "--font-licence", scratch / "copyright",
+             "--licence", licence_file, "--font-licence", scratch / "copyright",
              "--version", "9.8.7", "--out", out],
             capture_output=True, text=True)
         pages = [out / name for name in ("index.html", "lumikra-9.8.7.html")]
@@ -247,9 +252,11 @@ def licence_of_its_own(makepage, source):
     for text in ("2010,2012-2020, Test Inc.\n2015-2020, Test LLC.",
                  "This Font Software is licensed under the SIL Open Font License,\nVersion 1.1.",
                  "PREAMBLE\n\n\"Modified Version\" refers to any derivative\nmade by adding to,"
-                 " deleting, or substituting --\nin part or in whole --\nany of the components"
-                 " of the Original Version."):
+                 " deleting, or substituting \u2014\nin part or in whole \u2014\nany of the"
+                 " components of the Original Version."):
         check(text in notice, f"the notice from a licence of its own lacks {text[:40]!r}")
+    # Two hyphens in a row would make the one file a page that XML cannot read.
+    check("--" not in notice, "the notice keeps the licence's \"--\"")
     for other in ("Packager", "Other Foundry", "GPL", "free software"):
         check(other not in notice, f"the notice holds {other!r}, which is not the font's")
 
@@ -277,11 +284,15 @@ def refusals(makepage, source):
          FONT_COPYRIGHT.replace("Files: *", "Files: src/*")),
         ("a font licence without its text", form, None, "lacks the text of its licence OFL-1.1",
          FONT_COPYRIGHT_STANDALONE.split("\nLicense: OFL-1.1\n PREAMBLE")[0]),
-        ('a licence notice with "-->", which would end its comment', form, None, "-->",
-         FONT_COPYRIGHT.replace("Test Foundry", "Test --> Foundry")),
     ]
-    for what, form_text, template_text, named, font_licence in cases:
-        code, errors, (page, _) = run(makepage, source, form_text, template_text, font_licence)
+    licence = (source / "LICENSE").read_text(encoding="utf-8")
+    cases = [case + (None,) for case in cases] + [
+        ('a licence notice with "--", which would end its comment', form, None, '"--"',
+         FONT_COPYRIGHT, licence.replace("The Lumikra", "The -- Lumikra")),
+    ]
+    for what, form_text, template_text, named, font_licence, licence_text in cases:
+        code, errors, (page, _) = run(makepage, source, form_text, template_text, font_licence,
+                                      licence_text)
         check(code == 1 and named in errors and page is None,
               f"{what}: exit {code}, page {'written' if page else 'not written'}, said {errors!r}"
               f" (should fail and name {named!r})")

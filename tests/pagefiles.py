@@ -218,8 +218,10 @@ def font_licence(font_file, copyright):
 
 
 def spaced(text):
-    """TEXT with each run of white space as one space: how lines are broken is no part of it."""
-    return " ".join(text.split())
+    """TEXT with each run of white space as one space, how lines are broken being no part of
+    it, and the typewritten dash "--" as the dash it stands for, which a comment must hold in
+    its place."""
+    return " ".join(text.replace("--", "\u2014").split())
 
 
 def case_licences(packages, fonts):

@@ -96,7 +96,10 @@ QString fontNotice(const FontLicence &font)
     const QStringList grant = nonEmpty(files->value(QStringLiteral("License-Grant")));
     if (!grant.isEmpty())
         notice += QStringLiteral("\n%1\n").arg(grant.join(u'\n'));
-    return notice + u'\n' + text.join(u'\n').trimmed();
+    notice += u'\n' + text.join(u'\n').trimmed();
+    // The licence's typewritten dash, "--", as the dash it stands for: a comment may not hold
+    // two hyphens in a row in HTML's older rules, nor in XML, as which a checker reads the page.
+    return notice.replace(QStringLiteral("--"), QStringLiteral("\u2014"));
 }
 
 } // namespace
@@ -107,13 +110,9 @@ QString licenceNotice(const QString &title, const QString &version, const QStrin
     QString notice = QStringLiteral("%1 %2\n\n%3").arg(title, version, licence.trimmed());
     for (const FontLicence &font : fonts)
         notice += QStringLiteral("\n\n") + fontNotice(font);
-    // A comment ends at "-->" or "--!>", and a "<!--" inside one is an error; a lone "--", which
-    // the licence of a font may hold, is not (HTML's older rules let it end the comment).
-    for (const char *end : {"-->", "--!>", "<!--"}) {
-        if (notice.contains(QLatin1String(end)))
-            fail(QStringLiteral("the licence notice holds \"%1\", which would end its comment")
-                     .arg(QLatin1String(end)));
-    }
+    // A comment ends at the first "--" in HTML's older rules, and at "-->" in all of them.
+    if (notice.contains(QStringLiteral("--")))
+        fail(QStringLiteral("the licence notice holds \"--\", which would end its comment"));
     return notice;
 }
 
