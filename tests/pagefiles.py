@@ -4,11 +4,14 @@
 
 Usage: pagefiles.py CASE SITE [NODE]
        pagefiles.py licences PACKAGES FONT COPYRIGHT [FONT COPYRIGHT]...
-  font            the font the page's style names, the cut of Liberation Sans the window's text
-                  is drawn in, is WOFF2, has a glyph for every character the window shows, the
-                  lesson tells and a learner types, keeps its kerning for browsers, and keeps
-                  the licence and drops the reserved font names, as the SIL Open Font License
-                  asks of a modified font
+  font            every page of SITE (index.html and each language's <tag>/index.html) draws
+                  every character it can show (its texts and names, its description, its
+                  noscript text, and the lesson's words and messages in its data) from the faces
+                  its own style names, WOFF2 each, and none from a font of the system; the
+                  German page's face, the cut of Liberation Sans the window's text is drawn in,
+                  also has every character a learner types, keeps its kerning for browsers,
+                  and keeps the licence and drops the reserved font names, as the SIL Open Font
+                  License asks of a modified font
   precompressed   each FILE.gz and FILE.br in SITE holds exactly FILE, so that a server that
                   sends them sends this build; none is older than FILE, which is how a server's
                   keeper finds a stale copy; they can be read as FILE can; they come in pairs;
@@ -72,9 +75,11 @@ class Page(html.parser.HTMLParser):
             self._in, self._attributes = tag, attributes
             if tag == "script":
                 self.scripts.append((attributes, ""))
-        for name in ("aria-label", "title", "alt"):
+        for name in ("aria-label", "aria-description", "title", "alt", "placeholder", "value"):
             if attributes.get(name):
                 self.texts.append(attributes[name])
+        if tag == "meta" and attributes.get("name") == "description":
+            self.texts.append(attributes.get("content", ""))
 
     def handle_endtag(self, tag):
         if tag == self._in:
@@ -126,26 +131,60 @@ def kerning(font, left, right):
     return total
 
 
-def case_font(site):
-    page = Page(site / "index.html")
-    named = re.search(r"url\(['\"]?([^'\")]+\.woff2)['\"]?\)", page.style)
-    if not named:
-        fail("the page's style names no WOFF2 font")
-    font_path = site / named.group(1)
-    if not font_path.is_file():
-        fail(f"the page's style names {named.group(1)}, which the site lacks")
-    if font_path.read_bytes()[:4] != b"wOF2":
-        fail(f"{font_path.name} is no WOFF2 font")
-    font = TTFont(font_path)
-    cmap = font.getBestCmap()
-    # What the window and the lesson show and tell, as the page has it: the elements' texts and
-    # names, and the messages and results in the page's data.
-    shown = "".join(page.texts)
+def faces(page, path):
+    """The faces the style of the page at PATH names (@font-face src), each as its file's name
+    or "data: URL" and the font: a file beside the page or inside it as a data: URL."""
+    found = []
+    for rule in re.findall(r"@font-face\s*\{([^}]*)\}", page.style):
+        for url in re.findall(r"url\(\s*['\"]?([^'\")]+)['\"]?\s*\)", rule):
+            if url.startswith("data:"):
+                data = base64.b64decode(url.partition(";base64,")[2])
+                name = "a data: URL"
+            else:
+                file = path.parent / url
+                if not file.is_file():
+                    fail(f"{path}: the style names {url}, which the site lacks")
+                data, name = file.read_bytes(), url
+            if data[:4] != b"wOF2":
+                fail(f"{path}: {name} is no WOFF2 font")
+            found.append((name, TTFont(io.BytesIO(data))))
+    if not found:
+        fail(f"{path}: the style names no font")
+    return found
+
+
+# Marks of the text's direction, which a browser never draws.
+BIDI_MARKS = {"\u200e", "\u200f", "\u061c", *map(chr, range(0x202A, 0x202F)),
+              *map(chr, range(0x2066, 0x206A))}
+
+
+def shown(page):
+    """Every character the page can show: its elements' texts and names, its description and
+    noscript text, and the messages and results in the page's data."""
+    text = "".join(page.texts)
     for attributes, source in page.scripts:
         if attributes.get("type") == "application/json":
-            shown += "".join(strings(json.loads(source)))
+            text += "".join(strings(json.loads(source)))
+    return {c for c in text if not c.isspace() and c not in BIDI_MARKS}
+
+
+def case_font(site):
+    pages = [site / "index.html", *sorted(site.glob("*/index.html"))]
+    for path in pages:
+        page = Page(path)
+        cmaps = [font.getBestCmap() for _, font in faces(page, path)]
+        missing = sorted(c for c in shown(page) if not any(ord(c) in cmap for cmap in cmaps))
+        if missing:
+            fail(f"{path.relative_to(site)}: no face of its own draws"
+                 f" {' '.join(f'{c} U+{ord(c):04X}' for c in missing)}")
+
+    # The German page's face, which the window's text is drawn in.
+    page = Page(site / "index.html")
+    font_name, font = faces(page, site / "index.html")[0]
+    font_path = pathlib.Path(font_name)
+    cmap = font.getBestCmap()
     wanted = {chr(c) for c in range(0x20, 0x7F)} | {chr(c) for c in range(0xA0, 0x100)}
-    wanted |= set(TYPED) | {c for c in shown if not c.isspace()}
+    wanted |= set(TYPED)
     missing = sorted(c for c in wanted if ord(c) not in cmap)
     if missing:
         fail(f"{font_path.name} has no glyph for {' '.join(f'U+{ord(c):04X}' for c in missing)}")
@@ -170,8 +209,8 @@ def case_font(site):
     # The page must carry the licence the font is under.
     if "SIL Open Font License" not in (site / "LICENSE-fonts.txt").read_text():
         fail("LICENSE-fonts.txt is not the font's licence")
-    print(f"PASS font: {font_path.name}, {len(cmap)} characters, "
-          f"{len(font.getGlyphOrder())} glyphs")
+    print(f"PASS font: every character of {len(pages)} pages from their own faces;"
+          f" {font_path.name}, {len(cmap)} characters, {len(font.getGlyphOrder())} glyphs")
 
 
 def copyright_paragraphs(text):
