@@ -25,7 +25,10 @@ def check(condition, message):
         failures.append(message)
 
 
-# A Debian copyright file of the font's form, as the one file's notice reads it.
+# Debian copyright files of the two forms fonts come with: the licence's text in the fonts'
+# paragraph, or that paragraph naming the licence and a stand-alone paragraph holding its text
+# (with the typewritten dash "--" of the SIL Open Font License's own text). Each with a paragraph of
+# Debian's packaging under another licence, and the second with a font of other holders.
 FONT_COPYRIGHT = """Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Test Sans
 
@@ -37,17 +40,64 @@ License: SIL-OFL-1.1
  Version 1.1.
  .
  SIL OPEN FONT LICENSE Version 1.1 - 26 February 2007
+ .
+ 1) Neither the Font Software nor any of its individual components,in
+    Original or Modified Versions, may be sold by itself.
 
 Files: debian/*
 Copyright: 2020 Packager
 License: GPL-2+
+ This package is free software.
+"""
+FONT_LICENCE_TEXT = """This Font Software is licensed under the SIL Open Font License,
+Version 1.1.
+
+SIL OPEN FONT LICENSE Version 1.1 - 26 February 2007
+
+1) Neither the Font Software nor any of its individual components,in
+   Original or Modified Versions, may be sold by itself."""
+FONT_COPYRIGHT_STANDALONE = """Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Test
+
+Files: *
+Copyright:
+  2010,2012-2020, Test Inc.
+  2015-2020, Test LLC.
+License-Grant:
+ This Font Software is licensed under the SIL Open Font License,
+ Version 1.1.
+License: OFL-1.1
+
+Files:
+ debian/*
+Copyright:
+  2013-2020, Packager
+License: GPL-3+
+
+Files:
+ debian/Other/Other-Regular.ttf
+Copyright:
+  2007, Other Foundry
+License: OFL-1.1
+
+License: OFL-1.1
+ PREAMBLE
+ .
+ "Modified Version" refers to any derivative
+ made by adding to, deleting, or substituting --
+ in part or in whole --
+ any of the components of the Original Version.
+
+License: GPL-3+
+ This package is free software.
 """
 FONT = b"wOF2 stand-in for the window's face"
 
 
-def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT):
-    """makepage on FORM (text) with the page's own template, style and script, or TEMPLATE.
-    Gives the exit code, what it said, and the pages it wrote: index.html and the one file."""
+def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT, licence=None):
+    """makepage on FORM (text) with the page's own template, style and script, or TEMPLATE, and
+    the program's LICENSE or LICENCE. Gives the exit code, what it said, and the pages it wrote:
+    index.html and the one file."""
     web = source / "src" / "web"
     with tempfile.TemporaryDirectory(prefix="lumikra-makepage-") as scratch:
         scratch = pathlib.Path(scratch)
@@ -56,6 +106,10 @@ def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT):
             (scratch / "page.html").write_text(template, encoding="utf-8")
         (scratch / "lumikra-sans.woff2").write_bytes(FONT)
         (scratch / "copyright").write_text(font_licence, encoding="utf-8")
+        licence_file = source / "LICENSE"
+        if licence is not None:
+            licence_file = scratch / "LICENSE"
+            licence_file.write_text(licence, encoding="utf-8")
         out = scratch / "out"
         out.mkdir()
         result = subprocess.run(
@@ -67,7 +121,8 @@ def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT):
              "--language", "de",
              "--font", scratch / "lumikra-sans.woff2",
              "--icon", source / "resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png",
-             "--licence", source / "LICENSE", "--font-licence", scratch / "copyright",
+             "--licence", licence_file,
+             "--font-licence", f"Liberation Sans=LiberationSans-Regular.ttf={scratch / 'copyright'}",
              "--version", "9.8.7", "--out", out],
             capture_output=True, text=True)
         pages = [out / name for name in ("index.html", "lumikra-9.8.7.html")]
@@ -174,10 +229,10 @@ def one_file(makepage, source):
     if notice:
         licence = (source / "LICENSE").read_text(encoding="utf-8").strip()
         for text in (licence, "Copyright (c) 2012 Test Foundry with Reserved Font Name Test.",
-                     "licensed under the SIL Open Font License"):
+                     FONT_LICENCE_TEXT):
             check(text in notice[1], f"the notice lacks {text[:40]!r}")
-        check("Packager" not in notice[1] and "SIL OPEN FONT LICENSE Version" not in notice[1],
-              "the notice holds more of the font's copyright file than its notice")
+        check("Packager" not in notice[1] and "GPL" not in notice[1],
+              "the notice holds the copyright of Debian's packaging")
     # Without the notice and the two data: URLs, the one file is the site's page.
     plain = page[:notice.start(1) - len("<!--\n")] + page[notice.end():] if notice else page
     plain = plain.replace(font, "lumikra-sans.woff2")
@@ -186,6 +241,27 @@ def one_file(makepage, source):
     site_body = site_body.replace(',"serviceWorker":"sw.js"', "")
     check(plain == site_body,
           "the one file is not the site's page with its files inside it")
+
+
+# The font's notice from a copyright file that gives the licence's text in a paragraph of its
+# own, the paragraph of all files names it, and the grant in a field of its own.
+def licence_of_its_own(makepage, source):
+    form = (source / "src" / "ulumikra.ui").read_text(encoding="utf-8")
+    code, errors, (_, page) = run(makepage, source, form, font_licence=FONT_COPYRIGHT_STANDALONE)
+    check(code == 0 and page, f"the licence in a paragraph of its own: exit {code}: {errors}")
+    if not page:
+        return
+    notice = re.search(r"<!--\n(.*?)\n-->", page, re.S)[1]
+    for text in ("2010,2012-2020, Test Inc.\n2015-2020, Test LLC.",
+                 "This Font Software is licensed under the SIL Open Font License,\nVersion 1.1.",
+                 "PREAMBLE\n\n\"Modified Version\" refers to any derivative\nmade by adding to,"
+                 " deleting, or substituting \u2014\nin part or in whole \u2014\nany of the"
+                 " components of the Original Version."):
+        check(text in notice, f"the notice from a licence of its own lacks {text[:40]!r}")
+    # Two hyphens in a row would make the one file a page that XML cannot read.
+    check("--" not in notice, "the notice keeps the licence's \"--\"")
+    for other in ("Packager", "Other Foundry", "GPL", "free software"):
+        check(other not in notice, f"the notice holds {other!r}, which is not the font's")
 
 
 # A control of each kind the page has no element for, a circle whose press chooses nothing, and
@@ -209,11 +285,17 @@ def refusals(makepage, source):
     cases = [case + (FONT_COPYRIGHT,) for case in cases] + [
         ("a font licence that names no copyright", form, None, "no copyright",
          FONT_COPYRIGHT.replace("Files: *", "Files: src/*")),
-        ('a licence notice with "--", which would end its comment', form, None, "--",
-         FONT_COPYRIGHT.replace("Test Foundry", "Test -- Foundry")),
+        ("a font licence without its text", form, None, "lacks the text of its licence OFL-1.1",
+         FONT_COPYRIGHT_STANDALONE.split("\nLicense: OFL-1.1\n PREAMBLE")[0]),
     ]
-    for what, form_text, template_text, named, font_licence in cases:
-        code, errors, (page, _) = run(makepage, source, form_text, template_text, font_licence)
+    licence = (source / "LICENSE").read_text(encoding="utf-8")
+    cases = [case + (None,) for case in cases] + [
+        ('a licence notice with "--", which would end its comment', form, None, '"--"',
+         FONT_COPYRIGHT, licence.replace("The Lumikra", "The -- Lumikra")),
+    ]
+    for what, form_text, template_text, named, font_licence, licence_text in cases:
+        code, errors, (page, _) = run(makepage, source, form_text, template_text, font_licence,
+                                      licence_text)
         check(code == 1 and named in errors and page is None,
               f"{what}: exit {code}, page {'written' if page else 'not written'}, said {errors!r}"
               f" (should fail and name {named!r})")
@@ -226,13 +308,14 @@ def main():
     every_control_in_place(makepage, source)
     heading_and_language(makepage, source)
     one_file(makepage, source)
+    licence_of_its_own(makepage, source)
     refusals(makepage, source)
     for failure in failures:
         print(f"FAIL: {failure}")
     if failures:
         sys.exit(1)
     print("ok: every control in place, the heading and the language where the form puts them,"
-          " the one file whole, and each fault refused")
+          " the one file whole with the font's whole licence, and each fault refused")
 
 
 if __name__ == "__main__":

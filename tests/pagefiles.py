@@ -3,21 +3,34 @@
 """The page's files as a server gets them, without a browser.
 
 Usage: pagefiles.py CASE SITE [NODE]
-  font            the font the page's style names, the cut of Liberation Sans the window's text
-                  is drawn in, is WOFF2, has a glyph for every character the window shows, the
-                  lesson tells and a learner types, keeps its kerning for browsers, and keeps
-                  the licence and drops the reserved font names, as the SIL Open Font License
-                  asks of a modified font
+       pagefiles.py licences PACKAGES FONT COPYRIGHT [FONT COPYRIGHT]...
+  font            every page of SITE (index.html and each language's <tag>/index.html) draws
+                  every character it can show (its texts and names, its description, its
+                  noscript text, and the lesson's words and messages in its data) from the faces
+                  its own style names, WOFF2 each, and none from a font of the system; the
+                  German page's face, the cut of Liberation Sans the window's text is drawn in,
+                  also has every character a learner types, keeps its kerning for browsers,
+                  and keeps the licence and drops the reserved font names, as the SIL Open Font
+                  License asks of a modified font
   precompressed   each FILE.gz and FILE.br in SITE holds exactly FILE, so that a server that
                   sends them sends this build; none is older than FILE, which is how a server's
                   keeper finds a stale copy; they can be read as FILE can; they come in pairs;
                   and the page and the service worker have them
+  licences PACKAGES FONT COPYRIGHT [FONT COPYRIGHT]...
+                  each one file in PACKAGES (lumikra-*.html) opens with a notice that holds,
+                  for every font it embeds, that font's copyright lines and the whole text of
+                  its licence, as the Debian copyright file COPYRIGHT of the font FONT it was
+                  cut from gives them: the SIL Open Font License lets a font be passed on only
+                  with both, and a one file is passed on alone
   javascript      every script of the page, and the service worker, parses (node --check with
                   NODE), the page's data parses as JSON, and the service worker keeps every
                   file of SITE for offline use and names no file SITE lacks
 """
 
+import base64
+import fnmatch
 import gzip
+import io
 import html.parser
 import json
 import pathlib
@@ -62,9 +75,11 @@ class Page(html.parser.HTMLParser):
             self._in, self._attributes = tag, attributes
             if tag == "script":
                 self.scripts.append((attributes, ""))
-        for name in ("aria-label", "title", "alt"):
+        for name in ("aria-label", "aria-description", "title", "alt", "placeholder", "value"):
             if attributes.get(name):
                 self.texts.append(attributes[name])
+        if tag == "meta" and attributes.get("name") == "description":
+            self.texts.append(attributes.get("content", ""))
 
     def handle_endtag(self, tag):
         if tag == self._in:
@@ -116,26 +131,60 @@ def kerning(font, left, right):
     return total
 
 
-def case_font(site):
-    page = Page(site / "index.html")
-    named = re.search(r"url\(['\"]?([^'\")]+\.woff2)['\"]?\)", page.style)
-    if not named:
-        fail("the page's style names no WOFF2 font")
-    font_path = site / named.group(1)
-    if not font_path.is_file():
-        fail(f"the page's style names {named.group(1)}, which the site lacks")
-    if font_path.read_bytes()[:4] != b"wOF2":
-        fail(f"{font_path.name} is no WOFF2 font")
-    font = TTFont(font_path)
-    cmap = font.getBestCmap()
-    # What the window and the lesson show and tell, as the page has it: the elements' texts and
-    # names, and the messages and results in the page's data.
-    shown = "".join(page.texts)
+def faces(page, path):
+    """The faces the style of the page at PATH names (@font-face src), each as its file's name
+    or "data: URL" and the font: a file beside the page or inside it as a data: URL."""
+    found = []
+    for rule in re.findall(r"@font-face\s*\{([^}]*)\}", page.style):
+        for url in re.findall(r"url\(\s*['\"]?([^'\")]+)['\"]?\s*\)", rule):
+            if url.startswith("data:"):
+                data = base64.b64decode(url.partition(";base64,")[2])
+                name = "a data: URL"
+            else:
+                file = path.parent / url
+                if not file.is_file():
+                    fail(f"{path}: the style names {url}, which the site lacks")
+                data, name = file.read_bytes(), url
+            if data[:4] != b"wOF2":
+                fail(f"{path}: {name} is no WOFF2 font")
+            found.append((name, TTFont(io.BytesIO(data))))
+    if not found:
+        fail(f"{path}: the style names no font")
+    return found
+
+
+# Marks of the text's direction, which a browser never draws.
+BIDI_MARKS = {"\u200e", "\u200f", "\u061c", *map(chr, range(0x202A, 0x202F)),
+              *map(chr, range(0x2066, 0x206A))}
+
+
+def shown(page):
+    """Every character the page can show: its elements' texts and names, its description and
+    noscript text, and the messages and results in the page's data."""
+    text = "".join(page.texts)
     for attributes, source in page.scripts:
         if attributes.get("type") == "application/json":
-            shown += "".join(strings(json.loads(source)))
+            text += "".join(strings(json.loads(source)))
+    return {c for c in text if not c.isspace() and c not in BIDI_MARKS}
+
+
+def case_font(site):
+    pages = [site / "index.html", *sorted(site.glob("*/index.html"))]
+    for path in pages:
+        page = Page(path)
+        cmaps = [font.getBestCmap() for _, font in faces(page, path)]
+        missing = sorted(c for c in shown(page) if not any(ord(c) in cmap for cmap in cmaps))
+        if missing:
+            fail(f"{path.relative_to(site)}: no face of its own draws"
+                 f" {' '.join(f'{c} U+{ord(c):04X}' for c in missing)}")
+
+    # The German page's face, which the window's text is drawn in.
+    page = Page(site / "index.html")
+    font_name, font = faces(page, site / "index.html")[0]
+    font_path = pathlib.Path(font_name)
+    cmap = font.getBestCmap()
     wanted = {chr(c) for c in range(0x20, 0x7F)} | {chr(c) for c in range(0xA0, 0x100)}
-    wanted |= set(TYPED) | {c for c in shown if not c.isspace()}
+    wanted |= set(TYPED)
     missing = sorted(c for c in wanted if ord(c) not in cmap)
     if missing:
         fail(f"{font_path.name} has no glyph for {' '.join(f'U+{ord(c):04X}' for c in missing)}")
@@ -160,8 +209,95 @@ def case_font(site):
     # The page must carry the licence the font is under.
     if "SIL Open Font License" not in (site / "LICENSE-fonts.txt").read_text():
         fail("LICENSE-fonts.txt is not the font's licence")
-    print(f"PASS font: {font_path.name}, {len(cmap)} characters, "
-          f"{len(font.getGlyphOrder())} glyphs")
+    print(f"PASS font: every character of {len(pages)} pages from their own faces;"
+          f" {font_path.name}, {len(cmap)} characters, {len(font.getGlyphOrder())} glyphs")
+
+
+def copyright_paragraphs(text):
+    """A Debian copyright file's paragraphs, each field with its lines: the value on the field's
+    own line first, then its continuation lines, of which " ." is an empty one."""
+    paragraphs = []
+    for block in re.split(r"\n[ \t]*\n", text.strip()):
+        fields, field = {}, None
+        for line in block.split("\n"):
+            if line[:1] in (" ", "\t"):
+                fields[field].append("" if line.strip() == "." else line.strip())
+            else:
+                field, _, value = line.partition(":")
+                fields[field] = [value.strip()]
+        paragraphs.append(fields)
+    return paragraphs
+
+
+def names_file(pattern, file):
+    """Whether a Files pattern covers the font FILE, whose place in the font's sources is not
+    known here: "*" does, and a pattern whose last part is made for such a name."""
+    last = pattern.rsplit("/", 1)[-1]
+    return pattern == "*" or (last != "*" and fnmatch.fnmatchcase(file, last))
+
+
+def font_licence(font_file, copyright):
+    """The copyright lines of the paragraph of COPYRIGHT (a Debian copyright file's text) that
+    covers FONT_FILE, and the text of its licence: that paragraph's own, or the stand-alone
+    paragraph of its licence's name."""
+    paragraphs = copyright_paragraphs(copyright)
+    covering = [p for p in paragraphs if "Files" in p
+                and any(names_file(pattern, font_file) for pattern in " ".join(p["Files"]).split())]
+    if not covering:
+        fail(f"the copyright file of {font_file} has no paragraph for it")
+    files = covering[-1]  # the last paragraph that names a file is the one that holds for it
+    lines = [line for line in files.get("Copyright", []) if line]
+    name, *text = files.get("License", [""])
+    if not text:
+        text = next((p["License"][1:] for p in paragraphs
+                     if "Files" not in p and p.get("License", [""])[0] == name), [])
+    if not lines or not "".join(text):
+        fail(f"the copyright file of {font_file} gives no copyright or no text of {name!r}")
+    return lines, "\n".join(text)
+
+
+def spaced(text):
+    """TEXT with each run of white space as one space, how lines are broken being no part of
+    it, and the typewritten dash "--" as the dash it stands for, which a comment must hold in
+    its place."""
+    return " ".join(text.replace("--", "\u2014").split())
+
+
+def case_licences(packages, fonts):
+    # Each source font by the records its cuts keep as they are: its copyright and trademark.
+    sources = {}
+    for font_path, copyright_path in fonts:
+        records = TTFont(font_path)["name"]
+        key = (records.getDebugName(0), records.getDebugName(7))
+        sources[key] = (pathlib.Path(font_path).name,
+                        pathlib.Path(copyright_path).read_text(encoding="utf-8"))
+    files = sorted(packages.glob("lumikra-*.html"))
+    if not files:
+        fail(f"{packages} holds no one file")
+    for path in files:
+        page = path.read_text(encoding="utf-8")
+        notice = re.search(r'\n<meta charset="utf-8">\n<!--\n(.*?)\n-->\n', page, re.S)
+        if not notice:
+            fail(f"{path.name} does not open with a notice")
+        notice = spaced(notice.group(1))
+        embedded = re.findall(r"url\(['\"]?data:font/woff2;base64,([A-Za-z0-9+/=]+)", page)
+        if not embedded:
+            fail(f"{path.name} embeds no font")
+        for data in embedded:
+            records = TTFont(io.BytesIO(base64.b64decode(data)))["name"]
+            family = records.getDebugName(1)
+            key = (records.getDebugName(0), records.getDebugName(7))
+            if key not in sources:
+                fail(f"{path.name} embeds {family!r}, cut from none of the fonts given")
+            font_file, copyright = sources[key]
+            lines, text = font_licence(font_file, copyright)
+            for line in lines:
+                if spaced(line) not in notice:
+                    fail(f"{path.name}: the notice lacks {family!r}'s copyright {line!r}")
+            if spaced(text) not in notice:
+                fail(f"{path.name}: the notice lacks the whole licence of {family!r}"
+                     f" (cut from {font_file}), which begins {text[:60]!r}")
+        print(f"PASS licences: {path.name}, {len(embedded)} fonts, each with its whole licence")
 
 
 def unpack(packed):
@@ -282,6 +418,10 @@ def javascript(site, node, shared):
 
 
 def main():
+    if sys.argv[1:2] == ["licences"] and len(sys.argv) >= 5 and len(sys.argv) % 2:
+        fonts = list(zip(sys.argv[3::2], sys.argv[4::2]))
+        case_licences(pathlib.Path(sys.argv[2]), fonts)
+        return
     cases = {"font": 3, "precompressed": 3, "javascript": 4}
     if len(sys.argv) < 2 or cases.get(sys.argv[1]) != len(sys.argv):
         sys.exit(__doc__)

@@ -9,6 +9,7 @@
 //                           without a language in its name);
 //   imsmanifest.xml         the manifest that makes that file, as index.html, a SCORM 1.2
 //                           package.
+// With --texts, it writes the site's page alone, before the faces are cut to its characters.
 // German is the form's own language; another comes from its translation (--translation, from
 // translations/) and Qt's own (--toolkit-translation, for the toolkit's words such as Close).
 // The page is written by page.cpp from the form that form.cpp reads; packages.cpp makes the
@@ -56,13 +57,17 @@ int main(int argc, char *argv[])
     const auto fontOption = option("font", "the window's face, WOFF2, as the site names it");
     const auto iconOption = option("icon", "the page's 32-px icon, PNG");
     const auto licenceOption = option("licence", "the program's licence");
-    const auto fontLicenceOption = option("font-licence", "the font's Debian copyright file");
+    const auto fontLicenceOption =
+        option("font-licence", "a face the page shows, FACE=FONT_FILE=DEBIAN_COPYRIGHT_FILE; once "
+                               "for each");
     const auto versionOption = option("version", "the program's version");
     const auto outOption = option("out", "the folder to write into");
     const auto appManifestOption = option("app-manifest", "the web app manifest's template");
     const auto languageOption = option("language", "the page's language, a BCP 47 tag (de)");
     const auto translationOption = option("translation", "the language's .qm, where not German");
     const auto toolkitOption = option("toolkit-translation", "Qt's own .qm of the language");
+    const auto textsOption = option("texts", "write only the site's page, to this file, whose "
+                                             "characters the faces are cut to");
     const auto scriptFontOption =
         option("script-font", "the face, WOFF2, of a script the window's face lacks (Arabic)");
     options.process(app);
@@ -131,6 +136,11 @@ int main(int argc, char *argv[])
                              arabic ? QFileInfo(scriptFont).fileName() : QString(),
                              arabic ? arabicRange : QString()};
         const QString sitePage = writePage(form, window, sources, site);
+        // The page's texts come before the faces cut to them, which the one file holds.
+        if (options.isSet(textsOption)) {
+            writeFile(options.value(textsOption), sitePage.toUtf8());
+            return 0;
+        }
 
         // From disk a page can neither fetch a file beside it nor register a service worker.
         const auto woff2 = [](const QString &path) {
@@ -142,9 +152,16 @@ int main(int argc, char *argv[])
                                 {},
                                 arabic ? woff2(scriptFont) : QString(),
                                 arabic ? arabicRange : QString()};
+        QList<FontLicence> fonts;
+        for (const QString &font : options.values(fontLicenceOption)) {
+            const QStringList parts = font.split(u'=');
+            if (parts.size() != 3)
+                throw std::runtime_error("--font-licence is FACE=FONT_FILE=COPYRIGHT_FILE, not " +
+                                         font.toStdString());
+            fonts.append({parts[0], QFileInfo(parts[1]).fileName(), readFile(parts[2])});
+        }
         const QString notice =
-            licenceNotice(form.title, version, readFile(options.value(licenceOption)),
-                          readFile(options.value(fontLicenceOption)));
+            licenceNotice(form.title, version, readFile(options.value(licenceOption)), fonts);
         const QString lessonFile =
             german ? QStringLiteral("lumikra-%1.html").arg(version)
                    : QStringLiteral("lumikra-%1-%2.html").arg(version, language);

@@ -3,7 +3,11 @@
 
 #include "files.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 QString dataUrl(const QString &type, const QByteArray &content)
 {
@@ -12,53 +16,100 @@ QString dataUrl(const QString &type, const QByteArray &content)
 
 namespace {
 
-// The Copyright lines and the first paragraph of the License field of the copyright file's
-// paragraph for all its files ("Files: *"): who holds the font and under which licence, without
-// the licence's whole text, which the font's own name records carry.
-QString fontNotice(const QString &copyright)
+// A paragraph of a Debian copyright file: each field with its lines, the value on the field's own
+// line first, then its continuation lines less the space that marks them, of which " ." is an empty
+// one.
+using Paragraph = QHash<QString, QStringList>;
+
+QList<Paragraph> paragraphs(const QString &copyright)
 {
-    QStringList lines;
+    QList<Paragraph> result(1);
     QString field;
-    bool allFiles = false;
     for (const QString &line : copyright.split(u'\n')) {
-        if (line.isEmpty()) {
-            if (allFiles)
-                break;
-            continue;
-        }
-        if (!line.front().isSpace()) {
+        if (line.trimmed().isEmpty()) {
+            if (!result.last().isEmpty())
+                result.append(Paragraph());
+        } else if (line.front().isSpace()) {
+            if (!field.isEmpty())
+                result.last()[field].append(line.trimmed() == u"." ? QString() : line.mid(1));
+        } else {
             field = line.section(u':', 0, 0);
-            const QString value = line.section(u':', 1).trimmed();
-            if (field == u"Files")
-                allFiles = value == u"*";
-            else if (allFiles && field == u"Copyright" && !value.isEmpty())
-                lines.append(value);
-            continue;
-        }
-        if (!allFiles)
-            continue;
-        const QString value = line.trimmed();
-        if (field == u"Copyright") {
-            lines.append(value);
-        } else if (field == u"License") {
-            if (value == u".")
-                break;
-            lines.append(value);
+            result.last()[field] = QStringList{line.section(u':', 1).trimmed()};
         }
     }
-    if (lines.isEmpty())
-        fail(QStringLiteral("the font's copyright file names no copyright for all its files"));
-    return lines.join(u'\n');
+    return result;
+}
+
+// Whether a Files pattern covers FILE, a font as installed, whose place in the font's sources is
+// not known: "*" does, and a pattern whose last part is made for such a name ("debian/*" is not).
+bool covers(const QString &pattern, const QString &file)
+{
+    const QString last = pattern.section(u'/', -1);
+    return pattern == u"*" ||
+           (last != u"*" &&
+            QRegularExpression::fromWildcard(last, Qt::CaseSensitive).match(file).hasMatch());
+}
+
+// LINES without their empty ones, each without the space around it.
+QStringList nonEmpty(const QStringList &lines)
+{
+    QStringList result;
+    for (const QString &line : lines)
+        if (!line.trimmed().isEmpty())
+            result.append(line.trimmed());
+    return result;
+}
+
+// The font's face, the Copyright lines and licence grant of the paragraph of its copyright file
+// that covers the font's file, and its licence's whole text: the paragraph's own, or that of the
+// stand-alone paragraph of the licence's name.
+QString fontNotice(const FontLicence &font)
+{
+    const QList<Paragraph> all = paragraphs(font.copyright);
+    const Paragraph *files = nullptr;
+    for (const Paragraph &paragraph : all) {
+        const QStringList patterns =
+            paragraph.value(QStringLiteral("Files")).join(u' ').split(u' ', Qt::SkipEmptyParts);
+        // The last paragraph that covers a file is the one that holds for it.
+        if (std::any_of(patterns.begin(), patterns.end(),
+                        [&](const QString &pattern) { return covers(pattern, font.file); }))
+            files = &paragraph;
+    }
+    const QStringList copyright =
+        files ? nonEmpty(files->value(QStringLiteral("Copyright"))) : QStringList();
+    if (copyright.isEmpty())
+        fail(QStringLiteral("the copyright file of %1 names no copyright for %2")
+                 .arg(font.face, font.file));
+    const QStringList licence = files->value(QStringLiteral("License"));
+    const QString name = licence.value(0);
+    QStringList text = licence.mid(1);
+    for (const Paragraph &paragraph : all) {
+        if (text.isEmpty() && !paragraph.contains(QStringLiteral("Files")) &&
+            paragraph.value(QStringLiteral("License")).value(0) == name)
+            text = paragraph.value(QStringLiteral("License")).mid(1);
+    }
+    if (nonEmpty(text).isEmpty())
+        fail(QStringLiteral("the copyright file of %1 lacks the text of its licence %2")
+                 .arg(font.face, name));
+    QString notice = QStringLiteral("This file holds a cut of %1.\nCopyright:\n%2\n")
+                         .arg(font.face, copyright.join(u'\n'));
+    const QStringList grant = nonEmpty(files->value(QStringLiteral("License-Grant")));
+    if (!grant.isEmpty())
+        notice += QStringLiteral("\n%1\n").arg(grant.join(u'\n'));
+    notice += u'\n' + text.join(u'\n').trimmed();
+    // The licence's typewritten dash, "--", as the dash it stands for: a comment may not hold
+    // two hyphens in a row in HTML's older rules, nor in XML, as which a checker reads the page.
+    return notice.replace(QStringLiteral("--"), QStringLiteral("\u2014"));
 }
 
 } // namespace
 
 QString licenceNotice(const QString &title, const QString &version, const QString &licence,
-                      const QString &fontLicence)
+                      const QList<FontLicence> &fonts)
 {
-    const QString notice =
-        QStringLiteral("%1 %2\n\n%3\n\nThe window's face is a cut of Liberation Sans.\n%4")
-            .arg(title, version, licence.trimmed(), fontNotice(fontLicence));
+    QString notice = QStringLiteral("%1 %2\n\n%3").arg(title, version, licence.trimmed());
+    for (const FontLicence &font : fonts)
+        notice += QStringLiteral("\n\n") + fontNotice(font);
     // A comment ends at the first "--" in HTML's older rules, and at "-->" in all of them.
     if (notice.contains(QStringLiteral("--")))
         fail(QStringLiteral("the licence notice holds \"--\", which would end its comment"));

@@ -8,14 +8,26 @@
 #include "form.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 QString dataUrl(const QString &type, const QByteArray &content);
 
-// The notice at the top of the one file: the program's licence, and the font's copyright and
-// licence as the Debian copyright file FONT_LICENCE gives them.
+// A font the one file embeds: the face it is cut from, that face's file as installed (which
+// picks the paragraph of its copyright file that holds for it) and the text of its Debian
+// copyright file.
+struct FontLicence
+{
+    QString face;
+    QString file;
+    QString copyright;
+};
+
+// The notice at the top of the one file: the program's licence and, for each of FONTS, its
+// copyright lines and the whole text of its licence, which the SIL Open Font License asks each
+// copy of a font to carry.
 QString licenceNotice(const QString &title, const QString &version, const QString &licence,
-                      const QString &fontLicence);
+                      const QList<FontLicence> &fonts);
 
 // PAGE with NOTICE as a comment right after the declaration of its encoding.
 QString withNotice(const QString &page, const QString &notice);
