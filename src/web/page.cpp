@@ -133,6 +133,9 @@ QString diagramSvg(const Control &control, const QString &describedBy)
                    .arg(i)
                    .arg(disc(i));
     svg += QStringLiteral("</defs>");
+    // A shape with a title would be a picture of its own to Chromium's and Firefox's screen
+    // readers, beside the picture whose name and description already say what it shows.
+    svg += QStringLiteral("<g aria-hidden=\"true\">");
     svg += QStringLiteral("<rect width=\"%1\" height=\"%1\" fill=\"%2\"/>")
                .arg(number(boardSide), colourHex(regionColours[0]));
     // By the number of discs in the region, so that an overlap covers the discs it lies on.
@@ -156,7 +159,7 @@ QString diagramSvg(const Control &control, const QString &describedBy)
             svg += shape;
         }
     }
-    return svg + QStringLiteral("</svg>");
+    return svg + QStringLiteral("</g></svg>");
 }
 
 // The glyph a form's icon names (":/close.png"), as the SVG it is drawn from.
