@@ -149,7 +149,7 @@ QString diagramSvg(const Control &control, const QString &describedBy)
                     last = i;
             QString shape = QStringLiteral("<circle %1 fill=\"%2\"><title>%3</title></circle>")
                                 .arg(disc(std::size_t(last)), colourHex(regionColours[mask]),
-                                     escaped(fromUtf8(regionNames[mask])));
+                                     escaped(translated("diagram", regionNames[mask])));
             for (int i = 0; i < last; ++i)
                 if (mask >> i & 1)
                     shape = QStringLiteral("<g clip-path=\"url(#%1-disc%2)\">%3</g>")
