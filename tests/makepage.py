@@ -4,7 +4,8 @@
 
 The page's generator, without a browser: every control of the window's form comes out as an
 element at the form's place and size, read here from the form independently, with the heading
-and a control's language where the form marks them; and a form or template that the page cannot
+and a control's language where the form marks them; in another language, the texts from its
+translation under the contexts the window's own would use, mirrored right to left; and a form or template that the page cannot
 show whole is refused with a message that names what is wrong, never written as a page that
 lacks it."""
 
@@ -16,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
 
 failures = []
 
@@ -94,10 +96,15 @@ License: GPL-3+
 FONT = b"wOF2 stand-in for the window's face"
 
 
-def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT, licence=None):
+LRELEASE = "/usr/lib/qt6/bin/lrelease"
+
+
+def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT, licence=None,
+        language="de", translations=None):
     """makepage on FORM (text) with the page's own template, style and script, or TEMPLATE, and
-    the program's LICENSE or LICENCE. Gives the exit code, what it said, and the pages it wrote:
-    index.html and the one file."""
+    the program's LICENSE or LICENCE, in LANGUAGE, with TRANSLATIONS (ours and the toolkit's, as
+    .ts texts) where it is not German. Gives the exit code, what it said, and the pages it wrote:
+    index.html and the one file (with imsmanifest.xml as the third, where translated)."""
     web = source / "src" / "web"
     with tempfile.TemporaryDirectory(prefix="lumikra-makepage-") as scratch:
         scratch = pathlib.Path(scratch)
@@ -112,20 +119,32 @@ def run(makepage, source, form, template=None, font_licence=FONT_COPYRIGHT, lice
             licence_file.write_text(licence, encoding="utf-8")
         out = scratch / "out"
         out.mkdir()
+        translated = []
+        for option, ts in zip(("--translation", "--toolkit-translation"), translations or ()):
+            (scratch / "t.ts").write_text(ts, encoding="utf-8")
+            qm = scratch / f"{option[2:]}.qm"
+            subprocess.run([LRELEASE, "-silent", scratch / "t.ts", "-qm", qm], check=True)
+            translated += [option, qm]
+        # A page in Arabic script has a face of its own for it.
+        if language in ("ar", "fa"):
+            (scratch / "arabic.woff2").write_bytes(FONT)
+            translated += ["--script-font", scratch / "arabic.woff2"]
         result = subprocess.run(
             [makepage, "--form", scratch / "form.ui",
              "--template", scratch / "page.html" if template is not None else web / "page.html",
              "--style", web / "page.css", "--script", web / "page.js",
              "--site-head", web / "site.html", "--resources", source / "resources",
              "--app-manifest", source / "resources/web/manifest.webmanifest.in",
-             "--language", "de",
+             "--language", language, *translated,
              "--font", scratch / "lumikra-sans.woff2",
              "--icon", source / "resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png",
              "--licence", licence_file,
              "--font-licence", f"Liberation Sans=LiberationSans-Regular.ttf={scratch / 'copyright'}",
              "--version", "9.8.7", "--out", out],
             capture_output=True, text=True)
-        pages = [out / name for name in ("index.html", "lumikra-9.8.7.html")]
+        one_file = "lumikra-9.8.7.html" if language == "de" else f"lumikra-9.8.7-{language}.html"
+        names = ["index.html", one_file] + (["imsmanifest.xml"] if translations else [])
+        pages = [out / name for name in names]
         pages = [p.read_text(encoding="utf-8") if p.exists() else None for p in pages]
         return result.returncode, result.stderr, pages
 
@@ -197,6 +216,63 @@ def heading_and_language(makepage, source):
         check(languages == [(english, "en")],
               f"{what}: the elements with a language are {languages}, the form gives {english}"
               " English")
+
+
+def ts(language, contexts):
+    """A translation file: CONTEXTS maps each context to its source texts and translations."""
+    body = "".join(
+        f"<context><name>{name}</name>" + "".join(
+            f"<message><source>{escape(source)}</source>"
+            f"<translation>{escape(text)}</translation></message>"
+            for source, text in messages.items()) + "</context>"
+        for name, messages in contexts.items())
+    return f'<?xml version="1.0" encoding="utf-8"?><!DOCTYPE TS><TS version="2.1" ' \
+           f'language="{language}" sourcelanguage="de">{body}</TS>'
+
+
+# Another language comes from its translation as the window's retranslateUi() would take it: the
+# form's texts under the form's class alone, never a text the form marks untranslatable; the
+# lesson's and the page's own texts under theirs; Close in the toolkit's own word, with its key.
+# Right to left, the controls are mirrored in the window and the labels keep their right edge.
+def translated(makepage, source):
+    form = (source / "src" / "ulumikra.ui").read_text(encoding="utf-8")
+    ours = ts("ar", {
+        "Tflumikra": {"Zurücksetzen": "مسح", "rot": "أحمر", "Alt+1": "Alt+9"},
+        "Tflumikra2": {"Mischfarbe bestimmen": "امزج"},
+        "Lumikra": {"gelb": "أصفر"},
+        "messages": {"%1 geklickt": "تم النقر على %1", "%1: %2": "%1 = %2"},
+        "page": {"Lumikra neu starten": "أعد التشغيل"},
+    })
+    toolkit = ts("ar", {"QGnomeTheme": {"&Close": "أ&غلق"}})
+    code, errors, (page, one_file, manifest) = run(makepage, source, form, language="ar",
+                                                   translations=(ours, toolkit))
+    check(code == 0 and page and one_file, f"the form in Arabic: exit {code}: {errors}")
+    if not page:
+        return
+    check('<html lang="ar" dir="rtl">' in page, "the Arabic page is not lang=ar, dir=rtl")
+    check(re.search(r'<button id="bzurueck"[^>]*>مسح</button>', page),
+          "the reset button is not in Arabic")
+    check('id="Shape1" class="circle" role="checkbox" aria-checked="false" tabindex="-1" '
+          'aria-label="أحمر" aria-keyshortcuts="Alt+1"' in page,
+          "the red circle's name is not its translation, or its key is translated")
+    check(re.search(r'<button id="b_mischfarbe"[^>]*>Mischfarbe bestimmen</button>', page),
+          "a translation of another class's context reached the form")
+    close = re.search(r'<button id="BitBtn1"[^>]*>', page)[0]
+    check("أ<u>غ</u>لق" in page and 'aria-keyshortcuts="Alt+غ"' in close
+          and "lang=" not in close,
+          f"Close is not the toolkit's Arabic word with its key: {close}")
+    data = json.loads(re.search(r'id="lesson">(.*?)</script>', page, re.S)[1])
+    check(data["mixed"][0b11] == ["أصفر", "Mischfarbe = أصفر"],
+          f"red and green mix to {data['mixed'][0b11]}")
+    check(data["circles"][0]["said"] == "تم النقر على أحمر",
+          f"a press on red says {data['circles'][0]['said']!r}")
+    check(">أعد التشغيل</button>" in page, "the restart button is not in Arabic")
+    # bzurueck is at 252 and 168 wide in the form: its mirror's left edge is 452 - 420.
+    check("#bzurueck{left:32px;top:232px;width:168px;height:38px" in page,
+          "the reset button is not mirrored")
+    check("#l_rot{right:31px;top:128px}" in page, "the red caption does not keep its right edge")
+    check(manifest and manifest.count('<title xml:lang="ar">') == 2,
+          "the SCORM manifest's titles are not marked Arabic")
 
 
 # The one file is the site's page with everything it shows inside it: it asks for no file, has
@@ -308,6 +384,7 @@ def main():
     every_control_in_place(makepage, source)
     heading_and_language(makepage, source)
     one_file(makepage, source)
+    translated(makepage, source)
     licence_of_its_own(makepage, source)
     refusals(makepage, source)
     for failure in failures:
