@@ -5,7 +5,7 @@
 
 import {isDeepStrictEqual} from 'node:util';
 
-import {check, sleep, waitUntil} from '../checks.mjs';
+import {check, Failure, sleep, waitUntil} from '../checks.mjs';
 import {
     answered,
     BEGUN,
@@ -411,7 +411,9 @@ export const CASES = [
     },
     {
         // Without a platform, as the page served alone, the page calls no run-time, not even
-        // one in its own window, and "Lumikra neu starten" loads the page again, as always.
+        // one in its own window, hidden and shown or left and restored from the back/forward
+        // cache (which a page that listens for unload never is, as the window as it was
+        // shows), and "Lumikra neu starten" loads the page again, as always.
         name: 'scorm-none',
         async run({site, open}) {
             const restore = site.runBeforePage(COUNTING_RUNTIME);
@@ -420,6 +422,37 @@ export const CASES = [
                 const window = new Window(browser);
                 await window.open(site.url);
                 await window.mixShows(['rot', 'grün'], 'click');
+                await browser.hide();
+                await browser.show();
+                const seen = () =>
+                    browser.evaluate(() => [
+                        window.restored,
+                        document.querySelector('input[aria-label=Mischfarbe]').value,
+                        [...document.querySelectorAll('[role=checkbox][aria-checked=true]')].map(
+                            (e) => e.getAttribute('aria-label'),
+                        ),
+                    ]);
+                await browser.evaluate(() =>
+                    window.addEventListener(
+                        'pageshow',
+                        (event) => (window.restored = event.persisted),
+                    ),
+                );
+                await browser.goto(site.url + 'LICENSE-fonts.txt');
+                await browser.back();
+                let back;
+                await waitUntil(
+                    'the page to come back from the back/forward cache',
+                    async () => (back = await seen().catch(() => null)) && back[0] !== undefined,
+                    {timeout: 15_000},
+                ).catch((error) => {
+                    throw new Failure(`${error.message}: the page shows ${JSON.stringify(back)}`);
+                });
+                check(
+                    isDeepStrictEqual(back, [true, 'gelb', ['rot', 'grün']]),
+                    `back in the page, it was restored ${back[0]}, shows ${back[1]} and has ` +
+                        `${back[2].join(' + ') || 'nothing'} chosen`,
+                );
                 await window.press(CLOSE);
                 await waitUntil('Close', async () => (await window.message()) === ENDED);
                 let calls = await browser.evaluate(() => window.runtimeCallCount);
