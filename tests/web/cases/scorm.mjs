@@ -438,7 +438,9 @@ export const CASES = [
                         (event) => (window.restored = event.persisted),
                     ),
                 );
-                await browser.goto(site.url + 'LICENSE-fonts.txt');
+                // Another page of the site, with an icon of its own: a page without one would
+                // have the browser ask for a favicon that is not there.
+                await browser.goto(site.url + 'en/');
                 await browser.back();
                 let back;
                 await waitUntil(
