@@ -83,7 +83,7 @@
     function end() {
         screen.hidden = true;
         say(lesson.ended, true);
-        if (platform) platform.end();
+        if (platform) platform.close();
     }
 
     function clearChoice() {
@@ -313,7 +313,8 @@
 
     // Under a learning platform the lesson starts again in place, as a fresh window: the
     // platform's frame may not load the page again as a browser's tab does, and its run-time,
-    // finished, would refuse a second start. The platform's own exit ends that attempt.
+    // finished, would refuse a second start. A lesson closed before it was done goes on in
+    // the same session; otherwise the platform's own exit ends that attempt.
     function startAgain() {
         clearChoice();
         field.value = field.defaultValue;

@@ -266,8 +266,17 @@ class PuppeteerSession extends Session {
         }
     }
 
+    // After a page restored from the back/forward cache, Firefox's driver waits in vain for the
+    // next page it goes to, though it loads; so the page itself goes there, once.
     async goto(url) {
-        await this.page.goto(url, {waitUntil: 'load'});
+        if (!this.restored) return void (await this.page.goto(url, {waitUntil: 'load'}));
+        this.restored = false;
+        await this.evaluate((url) => (window.location.href = url), url);
+        await waitUntil(`the page to go to ${url}`, () =>
+            this.evaluate(() => [window.location.href, document.readyState])
+                .then(([at, state]) => at === url && state === 'complete')
+                .catch(() => false),
+        );
     }
 
     async reload() {
@@ -287,7 +296,7 @@ class PuppeteerSession extends Session {
         const element = await this.page.$('iframe');
         const frame = element && (await element.contentFrame());
         if (element) await element.dispose();
-        if (!frame) throw new Error('the page has no frame');
+        if (!frame) return this.evaluateInRestoredFrame(expression, ...args);
         let timer;
         const unanswered = new Promise((_, fail) => {
             timer = setTimeout(
@@ -300,6 +309,32 @@ class PuppeteerSession extends Session {
         } finally {
             clearTimeout(timer);
         }
+    }
+
+    // Puppeteer lists none of the frames of a page that the back/forward cache restored. A
+    // frame of the page's own origin is still reached through its element, from the page: the
+    // expression runs there with the frame's window as its global object (the page must allow
+    // eval, as a platform's page in the tests does).
+    async evaluateInRestoredFrame(expression, ...args) {
+        return this.evaluate(
+            (source, args) => {
+                const frame = document.querySelector('iframe');
+                const inner = frame && frame.contentWindow;
+                if (
+                    !inner ||
+                    inner.document.readyState !== 'complete' ||
+                    inner.location.href === 'about:blank'
+                )
+                    throw new Error('the page has no frame');
+                return new Function(
+                    'inner',
+                    'args',
+                    `with (inner) return (${source}).apply(null, args);`,
+                )(inner, args);
+            },
+            String(expression),
+            args,
+        );
     }
 
     async screenshot() {
@@ -349,6 +384,37 @@ class PuppeteerSession extends Session {
                 .catch((error) => (error.name === 'NotAllowedError' ? '' : Promise.reject(error))),
         );
     }
+
+    // The page hidden as a learner hides it: another tab brought to the front; and shown again,
+    // its own tab brought back and the other one closed.
+    async hide() {
+        this.otherTab = await this.browser.newPage();
+        await this.otherTab.bringToFront();
+        await pageIs(this, 'hidden');
+    }
+
+    async show() {
+        await this.page.bringToFront();
+        await pageIs(this, 'visible');
+        await this.otherTab.close();
+        this.otherTab = null;
+    }
+
+    // Back in the tab's history, as the browser's back button goes: Firefox's driver waits in
+    // vain for a page that the back/forward cache restores, so the page itself goes.
+    async back() {
+        await this.evaluate(() => setTimeout(() => window.history.back(), 0));
+        this.restored = true;
+    }
+}
+
+// Waits until the page in the tab is hidden or visible, as its engine says.
+function pageIs(session, state) {
+    return waitUntil(
+        `the page to be ${state}`,
+        async () => (await session.evaluate(() => document.visibilityState)) === state,
+        {timeout: 10_000},
+    );
 }
 
 class Chromium extends PuppeteerSession {
@@ -637,6 +703,22 @@ class WebKit extends Session {
 
     async clipboardText() {
         return (await this.xsel('--output')).stdout;
+    }
+
+    // The page hidden as WebKitGTK hides it when the learner minimises the browser's window;
+    // and shown again at its size.
+    async hide() {
+        await this.driver.manage().window().minimize();
+        await pageIs(this, 'hidden');
+    }
+
+    async show() {
+        await this.resize(this.options);
+        await pageIs(this, 'visible');
+    }
+
+    async back() {
+        await this.driver.navigate().back();
     }
 }
 

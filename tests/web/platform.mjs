@@ -74,6 +74,15 @@ const PLATFORM = `<!DOCTYPE html>
 </html>
 `;
 
+// Another page of the platform, where the learner goes on from the lesson's.
+const ELSEWHERE = `<!DOCTYPE html>
+<html lang="de">
+<head><meta charset="utf-8"><title>Lernplattform: Kursübersicht</title>
+<link rel="icon" href="data:,"></head>
+<body><h1>Kursübersicht</h1></body>
+</html>
+`;
+
 // The project's version, as the package's name has it.
 function version() {
     const cmake = fs.readFileSync(path.resolve(here, '../../CMakeLists.txt'), 'utf8');
@@ -89,6 +98,7 @@ export class LearningPlatform {
         try {
             await run('unzip', ['-q', zip, '-d', path.join(platform.folder, 'lesson')]);
             fs.writeFileSync(path.join(platform.folder, 'index.html'), PLATFORM);
+            fs.writeFileSync(path.join(platform.folder, 'elsewhere.html'), ELSEWHERE);
             fs.copyFileSync(
                 path.join(here, 'node_modules/scorm-again/dist/scorm12.js'),
                 path.join(platform.folder, 'scorm12.js'),
@@ -110,6 +120,11 @@ export class LearningPlatform {
         return this.site.url + (query ? `?${query}` : '');
     }
 
+    // The platform's other page (above).
+    get elsewhere() {
+        return this.site.url + 'elsewhere.html';
+    }
+
     async stop() {
         await this.site.stop();
         fs.rmSync(this.folder, {recursive: true, force: true});
@@ -126,8 +141,9 @@ export async function inLearningPlatform(site, run) {
     }
 }
 
-// SCORM 1.2's time span, HH:MM:SS with at least two digits of hours; the seconds it gives.
-const TIME_SPAN = /^(\d{2,}):([0-5]\d):([0-5]\d)$/;
+// SCORM 1.2's time span, HH:MM:SS with two to four digits of hours (the pattern Moodle checks
+// it by, its hundredths left out); the seconds it gives.
+const TIME_SPAN = /^(\d{2,4}):([0-5]\d):([0-5]\d)$/;
 export function seconds(timeSpan) {
     const [, h, m, s] = TIME_SPAN.exec(timeSpan) || [];
     return h === undefined ? NaN : Number(h) * 3600 + Number(m) * 60 + Number(s);
@@ -143,6 +159,16 @@ export const called = ({name, args}) =>
 export const answered = (call) =>
     `${called(call).replace('"HH:MM:SS"', JSON.stringify(call.args[1]))} → ` +
     (call.threw ? 'threw' : JSON.stringify(call.result));
+
+// The session times the lesson told, in order.
+export const sessionTimes = (calls) =>
+    calls.filter((call) => call.args[0] === 'cmi.core.session_time').map((call) => call.args[1]);
+
+// For the page's clock, put before its scripts: performance.now() stands still from the start
+// but for moveClock(ms), so that a case can make a session of any length, and know it.
+export const STOPPED_CLOCK =
+    '(() => { const now = performance.now(); let moved = 0; ' +
+    'performance.now = () => now + moved; window.moveClock = (ms) => (moved += ms); })();';
 
 const runtimeCalls = (browser) => browser.evaluate(() => window.runtimeCalls);
 
@@ -175,6 +201,8 @@ export const STARTED = [
 ];
 export const BEGUN = ['LMSSetValue("cmi.core.lesson_status", "incomplete")', 'LMSCommit("")'];
 export const COMPLETED = ['LMSSetValue("cmi.core.lesson_status", "completed")', 'LMSCommit("")'];
+// The time so far, kept while the session goes on.
+export const KEPT = ['LMSSetValue("cmi.core.session_time", "HH:MM:SS")', 'LMSCommit("")'];
 export const ENDED = [
     'LMSSetValue("cmi.core.session_time", "HH:MM:SS")',
     'LMSSetValue("cmi.core.exit", "")',

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // Where the page looks for a learning platform's SCORM run-time (src/web/scorm.js), run on
 // windows made for each row: in the frame's parent and the windows above it, ten at most, then
-// in the window that opened the page and those above that; never in the page's own window, and
-// not past a window of another origin, whose properties but its parent cannot be read. Each
-// row says which window's run-time the page starts, if any. The browsers' cases (cases/scorm.mjs)
+// in the window that opened the top window and those above that, ten at most; never in the
+// page's own window, and not past a window of another origin, whose properties but its parent,
+// top and opener cannot be read. Each row says which window's run-time the page starts, if
+// any. The browsers' cases (cases/scorm.mjs)
 // run the page in a real platform's frame.
 //
 //   platformsearch.mjs SCORM_JS   exit 0: passed; 1: failed
@@ -15,11 +16,15 @@ import vm from 'node:vm';
 // The names of the windows whose run-time the page started, in order.
 let started = [];
 
-// A window; `runtime` gives it a platform's run-time, `other` another origin than the page's.
-// A browser lets the page read a window of another origin's parent, and throws on anything else.
+// A window; `runtime` gives it a platform's run-time, `other` another origin than the page's,
+// `opener` the window that opened it, which only a top window has: a browser gives a frame
+// none. A browser lets the page read a window of another origin's parent, top and opener, and
+// throws on anything else.
 function place({name, runtime = false, other = false, opener = null}, parent) {
+    if (parent && opener) throw new Error(`${name}: a frame has no opener`);
     const window = {name, opener, addEventListener() {}};
     window.parent = parent || window;
+    window.top = parent ? parent.top : window;
     if (runtime)
         window.API = {
             LMSInitialize: () => {
@@ -31,6 +36,8 @@ function place({name, runtime = false, other = false, opener = null}, parent) {
     const proxy = new Proxy(window, {
         get(target, property) {
             if (property === 'parent') return parent || proxy;
+            if (property === 'top') return parent ? parent.top : proxy;
+            if (property === 'opener') return opener;
             throw new Error(`SecurityError: Blocked a frame from accessing ${name}`);
         },
     });
@@ -65,8 +72,23 @@ const ROWS = [
         'platform',
     ],
     [
+        'opened by a frame, the platform ten windows up from it',
+        frames({...page, opener: frames(platform, ...between(8), {name: 'player'})}),
+        'platform',
+    ],
+    [
+        'opened by a frame, the platform eleven windows up from it',
+        frames({...page, opener: frames(platform, ...between(9), {name: 'player'})}),
+        null,
+    ],
+    [
         'opened by another origin',
         frames({...page, opener: frames({...platform, other: true})}),
+        null,
+    ],
+    [
+        'opened by a frame of another origin in the platform',
+        frames({...page, opener: frames(platform, {name: 'player', other: true})}),
         null,
     ],
     [
@@ -75,9 +97,24 @@ const ROWS = [
         'popup',
     ],
     [
-        'opened by the platform, in a frame of another origin',
-        frames({name: 'school', other: true}, {...page, opener: frames(platform)}),
+        'framed in a pop-up that the platform opened',
+        frames({name: 'popup', opener: frames(platform)}, page),
         'platform',
+    ],
+    [
+        "framed twice in a pop-up that the platform's frame opened",
+        frames({name: 'popup', opener: frames(platform, {name: 'player'})}, {name: 'player'}, page),
+        'platform',
+    ],
+    [
+        'framed by another origin in a pop-up that the platform opened',
+        frames({name: 'school', other: true, opener: frames(platform)}, page),
+        'platform',
+    ],
+    [
+        'framed in a pop-up that another origin opened',
+        frames({name: 'popup', opener: frames({...platform, other: true})}, page),
+        null,
     ],
 ];
 
@@ -86,7 +123,8 @@ function main(scormJs) {
     const failures = [];
     for (const [what, window, wanted] of ROWS) {
         started = [];
-        const context = vm.createContext({window, performance});
+        const document = {addEventListener() {}};
+        const context = vm.createContext({window, document, performance});
         vm.runInContext(source, context, {filename: scormJs});
         let connection;
         try {
