@@ -2,8 +2,12 @@
 
 #pragma once
 
+#include "translatable.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // The additive mixing diagram's shapes and colours: three overlapping discs (red, green, blue)
 // on white, on a 500 by 500 board. Every region has a fixed colour of its own, the mix of the
@@ -35,5 +39,32 @@ inline constexpr std::array<std::uint32_t, 8> regionColours = {
     0xFF08FFF0, // green + blue
     0xFFFFFFFF, // all three
 };
+
+// The lesson's word for each region's colour, indexed as regionColours, for a learner who
+// cannot tell the colours apart; the board around the discs has none. UTF-8.
+inline constexpr std::array<std::string_view, 8> regionNames = {{
+    {},
+    QT_TRANSLATE_NOOP("diagram", "rot"),
+    QT_TRANSLATE_NOOP("diagram", "grün"),
+    QT_TRANSLATE_NOOP("diagram", "gelb"),
+    QT_TRANSLATE_NOOP("diagram", "blau"),
+    QT_TRANSLATE_NOOP("diagram", "magenta"),
+    QT_TRANSLATE_NOOP("diagram", "türkis"),
+    QT_TRANSLATE_NOOP("diagram", "weiß"),
+}};
+
+// The mask of the discs that hold a point of the board, as the picture draws it: a point on a
+// circle lies outside its disc.
+constexpr unsigned regionAt(double x, double y)
+{
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const double dx = x - centres[i].x;
+        const double dy = y - centres[i].y;
+        if (dx * dx + dy * dy < radius * radius)
+            mask |= 1u << i;
+    }
+    return mask;
+}
 
 } // namespace diagram

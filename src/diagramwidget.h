@@ -5,7 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
-// The additive mixing diagram beside the circles: a fixed picture that reacts to nothing.
+// The additive mixing diagram beside the circles: a fixed picture that takes no input. Over each
+// region of the discs, its tooltip names that region's colour.
 class DiagramWidget : public QWidget
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
     explicit DiagramWidget(QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

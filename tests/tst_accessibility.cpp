@@ -100,6 +100,7 @@ private slots:
     void checkedFollowsTheChoiceUntilReset();
     void checkedChangesAreAnnounced();
 
+    void pictureTellsWhichColoursOverlap();
     void mixButtonTellsHowToChoose();
     void eachStepIsAnnounced_data();
     void eachStepIsAnnounced();
@@ -376,6 +377,29 @@ void TestAccessibility::checkedChangesAreAnnounced()
     QVERIFY(QTestAccessibility::containsEvent(&chosen));
     QAccessibleStateChangeEvent untouched(w.circle(Rot), checkedChanged);
     QVERIFY(!QTestAccessibility::containsEvent(&untouched));
+}
+
+// What the picture shows to those who cannot see it, or cannot tell red and green apart: each
+// two discs and what they give where they overlap, in the words the lesson uses for them.
+void TestAccessibility::pictureTellsWhichColoursOverlap()
+{
+    const QString description = accessible("Image1")->text(QAccessible::Description);
+    const Colour primaries[] = {Rot, Gruen, Blau};
+    for (const Colour a : primaries) {
+        for (const Colour b : primaries) {
+            if (b <= a)
+                continue;
+            Choice both{};
+            both[a] = both[b] = true;
+            const QString overlap = QStringLiteral("%1 und %2 %3")
+                                        .arg(QString::fromUtf8(colours[a].name),
+                                             QString::fromUtf8(colours[b].name), mixName(both));
+            QVERIFY2(description.contains(overlap), qPrintable(description + " lacks " + overlap));
+        }
+    }
+    const QString all = QStringLiteral("alle drei in der Mitte %1")
+                            .arg(mixName({true, true, true, false, false, false}));
+    QVERIFY2(description.contains(all), qPrintable(description + " lacks " + all));
 }
 
 // The focus is on this button at start, so a screen reader reads its description first: it names

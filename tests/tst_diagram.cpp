@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 
+#include "diagramgeometry.h"
 #include "diagramimage.h"
 #include "diagramwidget.h"
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -20,22 +23,23 @@ const QRgb yellow = qRgb(0xFF, 0xFF, 0x00);
 const QRgb magenta = qRgb(0xFE, 0x02, 0xDF);
 const QRgb cyan = qRgb(0x08, 0xFF, 0xF0);
 
-// One point well inside each region of the 500x500 layout.
+// One point well inside each region of the 500x500 layout, with the colour's name in the lesson.
 struct Probe
 {
     const char *region;
     int x;
     int y;
     QRgb colour;
+    const char *name;
 };
 const std::array<Probe, 7> probes = {{
-    {"red", 252, 100, red},
-    {"green", 363, 300, green},
-    {"blue", 142, 303, blue},
-    {"red+green", 305, 199, yellow},
-    {"red+blue", 198, 200, magenta},
-    {"green+blue", 252, 291, cyan},
-    {"white centre", 252, 233, white},
+    {"red", 252, 100, red, "rot"},
+    {"green", 363, 300, green, "grün"},
+    {"blue", 142, 303, blue, "blau"},
+    {"red+green", 305, 199, yellow, "gelb"},
+    {"red+blue", 198, 200, magenta, "magenta"},
+    {"green+blue", 252, 291, cyan, "türkis"},
+    {"white centre", 252, 233, white, "weiß"},
 }};
 
 int channelDistance(QRgb a, QRgb b)
@@ -118,9 +122,21 @@ private slots:
     void shownSize_data();
     void shownSize();
 
+    void regionsAreThePicturesColours();
+    void tooltipNamesTheRegion_data();
+    void tooltipNamesTheRegion();
+
     void widgetShowsThePicture();
     void widgetTakesNoInput();
+    void cleanup();
 };
+
+// A tooltip outlives the widget that showed it: the next test starts without one.
+void TestDiagram::cleanup()
+{
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
 
 void TestDiagram::regionColours_data()
 {
@@ -300,6 +316,85 @@ void TestDiagram::shownSize()
     for (int y = size.height() - band; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             QVERIFY2(image.pixel(x, y) == white, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+}
+
+// The region the tooltip names is the one the picture paints: every pixel of one region's pure
+// colour has its centre in that region. A pixel in no region's colour is an edge, which blends
+// two regions.
+void TestDiagram::regionsAreThePicturesColours()
+{
+    const QImage image = renderMixingDiagram({500, 500});
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb seen = image.pixel(x, y);
+            const unsigned region = diagram::regionAt(x + 0.5, y + 0.5);
+            const bool edge =
+                std::none_of(diagram::regionColours.begin(), diagram::regionColours.end(),
+                             [&](std::uint32_t c) { return QRgb(c) == seen; });
+            QVERIFY2(edge || seen == QRgb(diagram::regionColours[region]),
+                     qPrintable(QStringLiteral("%1,%2 is %3, in the region of %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(QColor(seen).name(),
+                                         QColor(diagram::regionColours[region]).name())));
+        }
+    }
+    for (const Probe &p : probes)
+        QCOMPARE(QColor(diagram::regionColours[diagram::regionAt(p.x + 0.5, p.y + 0.5)]),
+                 QColor(p.colour));
+}
+
+// The point of the widget that shows a point of the board, hovered; a help event is what Qt
+// sends when the pointer rests there.
+void TestDiagram::tooltipNamesTheRegion_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("board");
+    QTest::addColumn<QString>("name");
+
+    const QSize slot(119, 118); // the picture's slot in the window
+    for (const Probe &p : probes)
+        QTest::addRow("%s: %s", p.region, p.name) << slot << QPoint(p.x, p.y) << p.name;
+    QTest::newRow("top left corner: none") << slot << QPoint(0, 0) << QString();
+    QTest::newRow("top right corner: none") << slot << QPoint(499, 0) << QString();
+    QTest::newRow("bottom left corner: none") << slot << QPoint(0, 499) << QString();
+    QTest::newRow("bottom right corner: none") << slot << QPoint(499, 499) << QString();
+    QTest::newRow("bottom margin: none") << slot << QPoint(250, 450) << QString();
+    QTest::newRow("left of red, above blue: none") << slot << QPoint(120, 130) << QString();
+    // Stretched far more along one axis than the other, as the picture is drawn at any size.
+    const QSize squeezed(300, 140);
+    QTest::newRow("squeezed, green: grün") << squeezed << QPoint(363, 300) << "grün";
+    QTest::newRow("squeezed, blue: blau") << squeezed << QPoint(142, 303) << "blau";
+    QTest::newRow("squeezed, bottom margin: none") << squeezed << QPoint(250, 450) << QString();
+}
+
+void TestDiagram::tooltipNamesTheRegion()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, board);
+    QFETCH(QString, name);
+
+    DiagramWidget diagram;
+    diagram.resize(size);
+    diagram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+    const auto rest = [&](QPoint on) {
+        const QPoint at(on.x() * size.width() / 500, on.y() * size.height() / 500);
+        QHelpEvent help(QEvent::ToolTip, at, diagram.mapToGlobal(at));
+        QCoreApplication::sendEvent(&diagram, &help);
+    };
+
+    if (name.isEmpty()) {
+        // Coming from a region, whose name must go rather than stay over the board.
+        rest({probes[0].x, probes[0].y});
+        QTRY_VERIFY(QToolTip::isVisible());
+        rest(board);
+        QTRY_VERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+    } else {
+        rest(board);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), name);
+    }
 }
 
 // Also run by CTest under QT_SCALE_FACTOR=2, where a picture drawn at 119x118 and stretched

@@ -97,6 +97,42 @@
         <extracomment>A note at 12 px: up to 220 px wide, to the window&apos;s right edge.</extracomment>
         <translation>الحساب الحقيقي أقل دقة...</translation>
     </message>
+    <message>
+        <source>Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in der Mitte weiß.</source>
+        <extracomment>Read by screen readers, never shown. The colour words are the circles&apos; captions.</extracomment>
+        <translation>ثلاث دوائر: أحمر في الأعلى، وأخضر في الأسفل يمينًا، وأزرق في الأسفل يسارًا. حيث تتداخل يعطي أحمر وأخضر أصفر، وأحمر وأزرق أرجواني، وأخضر وأزرق سماوي، والثلاثة معًا في الوسط أبيض.</translation>
+    </message>
+</context>
+<context>
+    <name>diagram</name>
+    <message>
+        <source>rot</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>أرجواني</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>أبيض</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

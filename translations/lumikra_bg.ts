@@ -97,6 +97,42 @@
         <extracomment>A note at 12 px: up to 220 px wide, to the window&apos;s right edge.</extracomment>
         <translation>Всъщност смятането е по-сложно...</translation>
     </message>
+    <message>
+        <source>Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in der Mitte weiß.</source>
+        <extracomment>Read by screen readers, never shown. The colour words are the circles&apos; captions.</extracomment>
+        <translation>Три кръга: червен горе, зелен долу вдясно, син долу вляво. Където се застъпват, червен и зелен дават жълт, червен и син магента, зелен и син циан, а трите заедно в средата бял.</translation>
+    </message>
+</context>
+<context>
+    <name>diagram</name>
+    <message>
+        <source>rot</source>
+        <translation>червен</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>зелен</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>жълт</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>син</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>магента</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>циан</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>бял</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -97,6 +97,42 @@
         <extracomment>A note at 12 px: up to 220 px wide, to the window&apos;s right edge.</extracomment>
         <translation>El cálculo real no es tan exacto...</translation>
     </message>
+    <message>
+        <source>Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in der Mitte weiß.</source>
+        <extracomment>Read by screen readers, never shown. The colour words are the circles&apos; captions.</extracomment>
+        <translation>Tres círculos: rojo arriba, verde abajo a la derecha, azul abajo a la izquierda. Donde se superponen, rojo y verde dan amarillo, rojo y azul magenta, verde y azul cian, y los tres en el centro blanco.</translation>
+    </message>
+</context>
+<context>
+    <name>diagram</name>
+    <message>
+        <source>rot</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanco</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -97,6 +97,42 @@
         <extracomment>A note at 12 px: up to 220 px wide, to the window&apos;s right edge.</extracomment>
         <translation>محاسبه واقعی این‌قدر دقیق نیست...</translation>
     </message>
+    <message>
+        <source>Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in der Mitte weiß.</source>
+        <extracomment>Read by screen readers, never shown. The colour words are the circles&apos; captions.</extracomment>
+        <translation>سه دایره: قرمز در بالا، سبز پایین سمت راست، آبی پایین سمت چپ. جایی که روی هم می‌افتند، قرمز و سبز زرد می‌دهند، قرمز و آبی سرخابی، سبز و آبی فیروزه‌ای، و هر سه با هم در وسط سفید.</translation>
+    </message>
+</context>
+<context>
+    <name>diagram</name>
+    <message>
+        <source>rot</source>
+        <translation>قرمز</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>سبز</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>زرد</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>آبی</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>سرخابی</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>فیروزه‌ای</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>سفید</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -97,6 +97,42 @@
         <extracomment>A note at 12 px: up to 220 px wide, to the window&apos;s right edge.</extracomment>
         <translation>En vrai, le calcul est moins exact...</translation>
     </message>
+    <message>
+        <source>Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in der Mitte weiß.</source>
+        <extracomment>Read by screen readers, never shown. The colour words are the circles&apos; captions.</extracomment>
+        <translation>Trois cercles : rouge en haut, vert en bas à droite, bleu en bas à gauche. Là où ils se chevauchent, rouge et vert donnent jaune, rouge et bleu magenta, vert et bleu cyan, et les trois au centre blanc.</translation>
+    </message>
+</context>
+<context>
+    <name>diagram</name>
+    <message>
+        <source>rot</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

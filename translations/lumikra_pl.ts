@@ -97,6 +97,42 @@
         <extracomment>A note at 12 px: up to 220 px wide, to the window&apos;s right edge.</extracomment>
         <translation>Naprawdę liczy się to mniej dokładnie...</translation>
     </message>
+    <message>
+        <source>Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in der Mitte weiß.</source>
+        <extracomment>Read by screen readers, never shown. The colour words are the circles&apos; captions.</extracomment>
+        <translation>Trzy koła: czerwony u góry, zielony na dole po prawej, niebieski na dole po lewej. Tam, gdzie się nakładają, czerwony i zielony dają żółty, czerwony i niebieski magenta, zielony i niebieski cyjan, a wszystkie trzy pośrodku biały.</translation>
+    </message>
+</context>
+<context>
+    <name>diagram</name>
+    <message>
+        <source>rot</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>cyjan</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>biały</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -97,6 +97,42 @@
         <extracomment>A note at 12 px: up to 220 px wide, to the window&apos;s right edge.</extracomment>
         <translation>На деле расчёт цвета сложнее...</translation>
     </message>
+    <message>
+        <source>Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in der Mitte weiß.</source>
+        <extracomment>Read by screen readers, never shown. The colour words are the circles&apos; captions.</extracomment>
+        <translation>Три круга: красный сверху, зелёный справа внизу, синий слева внизу. Там, где они перекрываются, красный и зелёный дают жёлтый, красный и синий пурпурный, зелёный и синий голубой, а все три в середине белый.</translation>
+    </message>
+</context>
+<context>
+    <name>diagram</name>
+    <message>
+        <source>rot</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>пурпурный</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>голубой</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>белый</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -97,6 +97,42 @@
         <extracomment>A note at 12 px: up to 220 px wide, to the window&apos;s right edge.</extracomment>
         <translation>Gerçek renk hesabı bu kadar net değil...</translation>
     </message>
+    <message>
+        <source>Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in der Mitte weiß.</source>
+        <extracomment>Read by screen readers, never shown. The colour words are the circles&apos; captions.</extracomment>
+        <translation>Üç daire: üstte kırmızı, sağ altta yeşil, sol altta mavi. Örtüştükleri yerde kırmızı ile yeşil sarı, kırmızı ile mavi macenta, yeşil ile mavi camgöbeği, ortada üçü birlikte beyaz verir.</translation>
+    </message>
+</context>
+<context>
+    <name>diagram</name>
+    <message>
+        <source>rot</source>
+        <translation>kırmızı</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>yeşil</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>sarı</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>mavi</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>macenta</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>camgöbeği</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>beyaz</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

@@ -97,6 +97,42 @@
         <extracomment>A note at 12 px: up to 220 px wide, to the window&apos;s right edge.</extracomment>
         <translation>Насправді все трохи складніше...</translation>
     </message>
+    <message>
+        <source>Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in der Mitte weiß.</source>
+        <extracomment>Read by screen readers, never shown. The colour words are the circles&apos; captions.</extracomment>
+        <translation>Три кола: червоний угорі, зелений праворуч унизу, синій ліворуч унизу. Там, де вони перекриваються, червоний і зелений дають жовтий, червоний і синій пурпуровий, зелений і синій блакитний, а всі три посередині білий.</translation>
+    </message>
+</context>
+<context>
+    <name>diagram</name>
+    <message>
+        <source>rot</source>
+        <translation>червоний</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>зелений</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>жовтий</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>синій</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>пурпуровий</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>блакитний</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>білий</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

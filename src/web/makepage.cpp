@@ -153,11 +153,11 @@ int main(int argc, char *argv[])
                                 arabic ? woff2(scriptFont) : QString(),
                                 arabic ? arabicRange : QString()};
         QList<FontLicence> fonts;
-        for (const QString &font : options.values(fontLicenceOption)) {
-            const QStringList parts = font.split(u'=');
+        for (const QString &given : options.values(fontLicenceOption)) {
+            const QStringList parts = given.split(u'=');
             if (parts.size() != 3)
                 throw std::runtime_error("--font-licence is FACE=FONT_FILE=COPYRIGHT_FILE, not " +
-                                         font.toStdString());
+                                         given.toStdString());
             fonts.append({parts[0], QFileInfo(parts[1]).fileName(), readFile(parts[2])});
         }
         const QString notice =

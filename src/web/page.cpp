@@ -109,8 +109,10 @@ QString colourHex(std::uint32_t argb)
 
 // The mixing diagram on its board, stretched to the control as the window stretches it. Each
 // region is drawn in its own colour: a disc, then every overlap of two or three discs on top,
-// each clipped to the discs that hold it.
-QString diagramSvg(const Control &control)
+// each clipped to the discs that hold it. Each region's shape carries its colour's name as its
+// title, which a browser shows as the tooltip over it, as the window does; the board has none.
+// The form's description of the picture is `describedBy`.
+QString diagramSvg(const Control &control, const QString &describedBy)
 {
     using namespace diagram;
     const auto number = [](double value) { return QString::number(value, 'g', 6); };
@@ -120,10 +122,10 @@ QString diagramSvg(const Control &control)
     };
     const QString id = control.name;
     QString svg =
-        QStringLiteral("<svg id=\"%1\" role=\"img\" aria-label=\"%2\" viewBox=\"0 0 %3 %3\" "
+        QStringLiteral("<svg id=\"%1\" role=\"img\" aria-label=\"%2\"%3 viewBox=\"0 0 %4 %4\" "
                        "preserveAspectRatio=\"none\">")
             .arg(id, escaped(control.properties.value(QStringLiteral("accessibleName"))),
-                 number(boardSide));
+                 describedBy, number(boardSide));
     svg += QStringLiteral("<defs>");
     for (std::size_t i = 0; i < centres.size(); ++i)
         svg += QStringLiteral("<clipPath id=\"%1-disc%2\"><circle %3/></clipPath>")
@@ -131,6 +133,9 @@ QString diagramSvg(const Control &control)
                    .arg(i)
                    .arg(disc(i));
     svg += QStringLiteral("</defs>");
+    // A shape with a title would be a picture of its own to Chromium's and Firefox's screen
+    // readers, beside the picture whose name and description already say what it shows.
+    svg += QStringLiteral("<g aria-hidden=\"true\">");
     svg += QStringLiteral("<rect width=\"%1\" height=\"%1\" fill=\"%2\"/>")
                .arg(number(boardSide), colourHex(regionColours[0]));
     // By the number of discs in the region, so that an overlap covers the discs it lies on.
@@ -142,8 +147,9 @@ QString diagramSvg(const Control &control)
             for (int i = 0; i < 3; ++i)
                 if (mask >> i & 1)
                     last = i;
-            QString shape = QStringLiteral("<circle %1 fill=\"%2\"/>")
-                                .arg(disc(std::size_t(last)), colourHex(regionColours[mask]));
+            QString shape = QStringLiteral("<circle %1 fill=\"%2\"><title>%3</title></circle>")
+                                .arg(disc(std::size_t(last)), colourHex(regionColours[mask]),
+                                     escaped(translated("diagram", regionNames[mask])));
             for (int i = 0; i < last; ++i)
                 if (mask >> i & 1)
                     shape = QStringLiteral("<g clip-path=\"url(#%1-disc%2)\">%3</g>")
@@ -153,7 +159,7 @@ QString diagramSvg(const Control &control)
             svg += shape;
         }
     }
-    return svg + QStringLiteral("</svg>");
+    return svg + QStringLiteral("</g></svg>");
 }
 
 // The glyph a form's icon names (":/close.png"), as the SVG it is drawn from.
@@ -306,7 +312,7 @@ WindowParts windowParts(const Form &form, const QString &resources, const QLocal
                      translated("messages", messages::chosenPattern).toStdString()))},
             });
         } else if (control.kind == u"DiagramWidget") {
-            html += diagramSvg(control) + u'\n';
+            html += diagramSvg(control, describedBy) + u'\n' + descriptionElement;
         } else if (control.kind == u"QPushButton") {
             const auto [plain, key, labelHtml] = mnemonic(property(control, "text"));
             const QString clicked =

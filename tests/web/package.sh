@@ -39,6 +39,31 @@ for file in index.html lumikra-sans.woff2 sw.js favicon.png manifest.webmanifest
 done
 grep -q "SIL Open Font License" "$site/LICENSE-fonts.txt" ||
     fail "LICENSE-fonts.txt is not the fonts' licence"
+# Each language of the list in a folder of its own, with what its page needs to run, install and
+# work offline by itself, and the Arabic face where its page writes in the Arabic script, which
+# Lumikra Sans lacks; no folder of a language the list no longer names.
+tags=()
+while read -r tag; do
+    case $tag in '' | '#'*) continue ;; esac
+    tags+=("$tag")
+    for file in index.html manifest.webmanifest sw.js lumikra-sans.woff2 LICENSE-fonts.txt; do
+        [ -f "$site/$tag/$file" ] || fail "$(basename "$zip") has no $tag/$file"
+    done
+    grep -q "<html lang=\"$tag\"" "$site/$tag/index.html" || fail "$tag/index.html is not in $tag"
+    if LC_ALL=C.UTF-8 grep -qP '[\x{0600}-\x{06FF}]' "$site/$tag/index.html"; then
+        [ -f "$site/$tag/lumikra-arabic.woff2" ] ||
+            fail "$(basename "$zip") has no $tag/lumikra-arabic.woff2"
+        grep -q "^Upstream-Name: Noto" "$site/$tag/LICENSE-fonts.txt" ||
+            fail "$tag/LICENSE-fonts.txt lacks the Arabic face's licence"
+    elif [ -f "$site/$tag/lumikra-arabic.woff2" ]; then
+        fail "$tag/ carries the Arabic face, which its page does not show"
+    fi
+done <"$here/../../translations/languages.txt"
+for folder in "$site"/*/; do
+    tag=$(basename "$folder")
+    [[ " ${tags[*]} " == *" $tag "* ]] ||
+        fail "$(basename "$zip") has a folder $tag/ of no language"
+done
 echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
 # Unpacked, every stored copy is still its file's and no older than it, and nginx with the
 # zip's own configuration sends the folder right.

@@ -17,8 +17,9 @@
 // Properties: checked, focusable, focused, readonly, editable, disabled, keyshortcuts,
 // description, value (a text field's), live (a live region's politeness), level (a heading's),
 // text (a caption's, or the last message of a live region, less the space a repeated message
-// ends in) and, on the accessibility bus, language (a control's, where it is not the window's).
-// What an engine does not tell is absent.
+// ends in), parts (the children of an image, as [role, name], which a screen reader would read
+// as images of their own) and, on the accessibility bus, language (a control's, where it is not
+// the window's). What an engine does not tell is absent.
 
 import {spawn} from 'node:child_process';
 import path from 'node:path';
@@ -77,6 +78,9 @@ export class DevToolsReader {
             for (const key of ['value', 'description']) {
                 if (field(node, key)) properties[key] = field(node, key);
             }
+            const parts = childrenOf(node).filter((child) => !child.ignored);
+            if (role === 'image' && parts.length)
+                properties.parts = parts.map((part) => [field(part, 'role'), field(part, 'name')]);
             const textOf = (node) =>
                 childrenOf(node)
                     .filter((child) => field(child, 'role') === 'StaticText')
@@ -252,6 +256,8 @@ function summary(node, index, windowLocale = node.locale) {
     if (node.attributes.keyshortcuts) properties.keyshortcuts = node.attributes.keyshortcuts;
     if (node.attributes.level) properties.level = node.attributes.level;
     if (node.description) properties.description = node.description;
+    if (node.role === 'image' && node.children.length)
+        properties.parts = node.children.map((child) => [child.role, child.name]);
     if (has('editable')) properties.value = node.text;
     if (node.attributes.live) {
         properties.live = node.attributes.live;

@@ -117,7 +117,12 @@ def main():
     labels = [c for c in window if c is not None and role(c) == pyatspi.ROLE_LABEL]
     start_names = [label.name for label in labels]
     field = control(window, (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY), "Mischfarbe")
-    control(window, (pyatspi.ROLE_IMAGE,), "Farbmischung")
+    picture = control(window, (pyatspi.ROLE_IMAGE,), "Farbmischung")
+    # What the picture shows, for a learner who cannot see it or tell its colours apart.
+    for overlap in ("rot und grün gelb", "rot und blau magenta", "grün und blau türkis",
+                    "alle drei in der Mitte weiß"):
+        if overlap not in picture.description:
+            fail(f"the picture's description {picture.description!r} lacks {overlap!r}")
     if states(red).contains(pyatspi.STATE_CHECKED):
         fail("red is checked before anything was pressed")
     if states(red).contains(pyatspi.STATE_FOCUSABLE):

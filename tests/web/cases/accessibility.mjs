@@ -22,10 +22,15 @@ const AX_WINDOW = ['group', WINDOW_NAME, {}, [0, 0, 452, 342]];
 const HOW_TO_CHOOSE =
     'Wähle zwei Farben aus: Alt+1 rot, Alt+2 grün, Alt+3 blau, Alt+4 gelb, ' +
     'Alt+5 magenta, Alt+6 türkis.';
+// What the picture shows, for a learner who cannot see it or tell its colours apart.
+const PICTURE_DESCRIPTION =
+    'Drei Kreise, rot oben, grün rechts unten, blau links unten. Wo sie sich überlappen, ' +
+    'ergeben rot und grün gelb, rot und blau magenta, grün und blau türkis und alle drei in ' +
+    'der Mitte weiß.';
 const CONTROLS = [
     // The window's heading, to which a screen reader jumps by headings.
     ['heading', 'Ermittlung von Mischfarben', {level: 1}, [17, 11, null, null]],
-    ['image', 'Farbmischung', {}, [304, 16, 119, 118]],
+    ['image', 'Farbmischung', {description: PICTURE_DESCRIPTION}, [304, 16, 119, 118]],
     ['text', 'Wähle zwei Farben aus:', {}, [17, 40, null, null]],
     // A screen reader finds and presses a check box only where it can focus it; the circles'
     // elements can take the page's focus, though not by Tab.
@@ -96,7 +101,7 @@ const CONTROLS = [
 // language than the window's German is told in that language (its locale).
 const ATSPI_CONTROLS = [
     ['heading', 'Ermittlung von Mischfarben', {level: '1'}],
-    ['image', 'Farbmischung', {}],
+    ['image', 'Farbmischung', {description: PICTURE_DESCRIPTION}],
     ['section', '', {text: 'Wähle zwei Farben aus:'}],
     [
         'check box',
@@ -372,7 +377,7 @@ const AXE_UNDECIDED = [
         "Close's underlined C, the key of Alt+C: one letter, too short for axe to take for " +
             'text, black on the same gradient',
     ],
-    ...['Shape1', 'Shape2', 'Shape3', 'Shape4', 'Shape5', 'Shape6', 'b_mischfarbe'].map(
+    ...['Shape1', 'Shape2', 'Shape3', 'Shape4', 'Shape5', 'Shape6', 'b_mischfarbe', 'Image1'].map(
         (control) => ['hidden-content', `#${control}-description`, UNSHOWN],
     ),
     [

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the learner sees of the window: the circles' colours and discs, the diagram's regions,
-// the window's own background, and each text's size and colour as the desktop shows them.
+// What the learner sees of the window: the circles' colours and discs, the diagram's regions
+// and the name each one's tooltip gives it, the window's own background, and each text's size
+// and colour as the desktop shows them.
 
 import {isDeepStrictEqual} from 'node:util';
 
@@ -130,6 +131,59 @@ export const CASES = [
                 check(
                     isDeepStrictEqual(found, wanted),
                     `${what}: ${JSON.stringify(found)}, not ${JSON.stringify(wanted)}`,
+                );
+            }
+        },
+    },
+    {
+        // The picture names its colours for a learner who cannot tell red, green and their mixes
+        // apart: resting the pointer on a region, the browser shows its name as a tooltip, the
+        // title of the nearest element up from the one under the pointer that has one (an SVG
+        // element's <title> child, an HTML element's title attribute). The white board around
+        // the discs has none.
+        name: 'diagram-names',
+        async run({site, open}) {
+            const browser = await open();
+            const window = new Window(browser);
+            await window.open(site.url);
+            // Each region of the diagram, by a point deep inside it on its 500x500 board, with the
+            // name the picture gives its colour; the board around the discs has none.
+            const names = [
+                [[252, 100], 'rot'],
+                [[363, 300], 'grün'],
+                [[142, 303], 'blau'],
+                [[305, 199], 'gelb'],
+                [[198, 200], 'magenta'],
+                [[252, 291], 'türkis'],
+                [[252, 233], 'weiß'],
+                [[10, 10], null],
+                [[490, 490], null],
+                [[250, 450], null],
+                [[120, 130], null],
+            ];
+            for (const [point, name] of names) {
+                const [x, y] = await window.at(onDiagram(point));
+                const [inPicture, title] = await browser.evaluate(
+                    (x, y) => {
+                        const picture = document.getElementById('Image1');
+                        const shown = document.elementFromPoint(x, y);
+                        for (let e = shown; e; e = e.parentElement) {
+                            const title =
+                                e.namespaceURI === 'http://www.w3.org/2000/svg'
+                                    ? [...e.children].find((c) => c.localName === 'title')
+                                    : e.hasAttribute('title') && e.getAttributeNode('title');
+                            if (title) return [picture.contains(shown), title.textContent];
+                        }
+                        return [!!shown && picture.contains(shown), null];
+                    },
+                    x,
+                    y,
+                );
+                check(inPicture, `the diagram's point (${point}) is not on the picture`);
+                check(
+                    title === name,
+                    `over the diagram's point (${point}) the tooltip is ` +
+                        `${JSON.stringify(title)}, not ${JSON.stringify(name)}`,
                 );
             }
         },

@@ -41,7 +41,7 @@ export const CAPTIONS = {
 };
 
 // The mixed colour of every single colour and every pair, and of the cases that matter besides.
-export const EXPECTED = new Map(
+const EXPECTED = new Map(
     Object.entries({
         '': 'ungültig',
         rot: 'ungültig',
@@ -70,6 +70,28 @@ export const EXPECTED = new Map(
 );
 export const expected = (chosen) => EXPECTED.get(chosen.join('+'));
 export const ENDED = 'Lumikra wurde beendet.';
+
+// The window's texts as the desktop shows them: where, their size in pixels, and their colour.
+// The form's style sheet makes the heading 21 px and blue, the instruction, the buttons and the
+// field 19 px; the rest is in the window's own 12 px.
+const BLACK = [0, 0, 0];
+export const TEXTS = [
+    ['the heading', [30, 22], 21, [0, 0, 255]],
+    ['the instruction', [30, 50], 19, BLACK],
+    ['Mischfarbe bestimmen', MIX, 19, BLACK],
+    ['the field', FIELD, 19, BLACK],
+    ['Close', CLOSE, 19, BLACK],
+    ['Zurücksetzen', RESET, 19, BLACK],
+    ['the caption under rot', CAPTIONS.rot, 12, BLACK],
+    ['the note beside the circles', [230, 167], 12, BLACK],
+];
+
+export const near = (colour, wanted, tolerance) =>
+    colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
+
+// A point of the diagram, given on its 500x500 board, in the window: the diagram is 119x118
+// at (304, 16).
+export const onDiagram = ([x, y]) => [304 + (x * 119) / 500, 16 + (y * 118) / 500];
 
 // The window as the learner meets it in the page, wherever and however large the page shows it.
 export class Window {
@@ -489,28 +511,6 @@ export async function goOffline(browser, site) {
     await site.stop();
     if (browser.setOffline) await browser.setOffline(true);
 }
-
-// The window's texts as the desktop shows them: where, their size in pixels, and their colour.
-// The form's style sheet makes the heading 21 px and blue, the instruction, the buttons and the
-// field 19 px; the rest is in the window's own 12 px.
-const BLACK = [0, 0, 0];
-export const TEXTS = [
-    ['the heading', [30, 22], 21, [0, 0, 255]],
-    ['the instruction', [30, 50], 19, BLACK],
-    ['Mischfarbe bestimmen', MIX, 19, BLACK],
-    ['the field', FIELD, 19, BLACK],
-    ['Close', CLOSE, 19, BLACK],
-    ['Zurücksetzen', RESET, 19, BLACK],
-    ['the caption under rot', CAPTIONS.rot, 12, BLACK],
-    ['the note beside the circles', [230, 167], 12, BLACK],
-];
-
-export const near = (colour, wanted, tolerance) =>
-    colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
-
-// A point of the diagram, given on its 500x500 board, in the window: the diagram is 119x118
-// at (304, 16).
-export const onDiagram = ([x, y]) => [304 + (x * 119) / 500, 16 + (y * 118) / 500];
 
 // What the one file may load: what it holds. Firefox and WebKit list no file: load among the
 // page's resources; WebKit and Chromium report one that this policy refuses, Firefox does not.
