@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Usage: scormpackage.py PACKAGES CONTROL_DOCUMENTS VERSION
+"""Usage: scormpackage.py PACKAGES CONTROL_DOCUMENTS VERSION TRANSLATIONS
 
-The SCORM 1.2 package as a learning platform's importer reads it, without a platform:
-lumikra-VERSION-scorm12.zip in PACKAGES holds at its root the manifest, the page as the very
-bytes of lumikra-VERSION.html beside it, the licences and the four control documents, identical
-to those stored in CONTROL_DOCUMENTS (which are themselves the copies their read-me's sums
-name). The manifest validates against SCORM 1.2's schemas (scormmanifest.xsd, with xmllint),
-and its references hold, which no schema checks: the default organization, its one item, the
-one SCO that item launches, and a file in the zip for every href. Broken manifests made from
-the real one must each be refused, by the check that is there for their fault."""
+The SCORM 1.2 packages as a learning platform's importer reads them, without a platform: the
+German lumikra-VERSION-scorm12.zip in PACKAGES, and lumikra-VERSION-TAG-scorm12.zip for every
+language that TRANSLATIONS/languages.txt lists, and no other. Each holds at its root the
+manifest, the page as the very bytes of its one file beside it (lumikra-VERSION[-TAG].html),
+the licences and the four control documents, identical to those stored in CONTROL_DOCUMENTS
+(which are themselves the copies their read-me's sums name). Each manifest validates against
+SCORM 1.2's schemas (scormmanifest.xsd, with xmllint), and its references hold, which no schema
+checks: the default organization, its one item, the one SCO that item launches, and a file in
+the zip for every href; its titles are the window's title in the package's language, which a
+language's package names with xml:lang (TRANSLATIONS/lumikra_TAG.ts), German's with none.
+Broken manifests made from each real one must each be refused, by the check that is there for
+their fault."""
 
 import copy
 import hashlib
@@ -25,6 +29,7 @@ import zipfile
 IMSCP = "http://www.imsproject.org/xsd/imscp_rootv1p1p2"
 ADLCP = "http://www.adlnet.org/xsd/adlcp_rootv1p2"
 XSI = "http://www.w3.org/2001/XMLSchema-instance"
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 NS = {"cp": IMSCP}
 SCORMTYPE = f"{{{ADLCP}}}scormtype"
 CONTROL_DOCUMENTS = ("imscp_rootv1p1p2.xsd", "adlcp_rootv1p2.xsd", "imsmd_rootv1p2p1.xsd",
@@ -62,9 +67,10 @@ def schema_problems(manifest, control_documents):
     return named or [f"xmllint exit {result.returncode}: {' '.join(said)}"]
 
 
-def reference_problems(manifest, names):
+def reference_problems(manifest, names, title=TITLE, language=None):
     """What a platform's importer would trip over in MANIFEST (bytes) that the schemas let
-    pass, with NAMES the files in the package."""
+    pass, with NAMES the files in the package, TITLE the window's title and LANGUAGE the tag
+    of a package in another language than German."""
     problems = []
     root = ET.fromstring(manifest)
     metadata = (root.findtext("cp:metadata/cp:schema", namespaces=NS),
@@ -99,10 +105,11 @@ def reference_problems(manifest, names):
         return problems
     organization = organizations[default]
     items = list(organization.iter(f"{{{IMSCP}}}item"))
-    titles = [organization.findtext("cp:title", namespaces=NS)]
-    titles += [item.findtext("cp:title", namespaces=NS) for item in items]
-    if set(titles) != {TITLE}:
-        problems.append(f"the titles are {titles}, not {TITLE!r}")
+    titles = [organization.find("cp:title", NS)]
+    titles += [item.find("cp:title", NS) for item in items]
+    said = [(None, None) if t is None else (t.text, t.get(XML_LANG)) for t in titles]
+    if set(said) != {(title, language)}:
+        problems.append(f"the titles (text, xml:lang) are {said}, not {(title, language)}")
     launched = [item.get("identifierref") for item in items]
     if launched != scos[:1]:
         problems.append(f"the default organization's items launch {launched}, not the one SCO"
@@ -155,6 +162,10 @@ def item_launches_an_asset(root):
     root.find(".//cp:item", NS).set("identifierref", "asset-files")
 
 
+def title_in_another_language(root):
+    root.find(".//cp:organization/cp:title", NS).set(XML_LANG, "tlh")
+
+
 def metadata_last(root):
     metadata = root.find("cp:metadata", NS)
     root.remove(metadata)
@@ -169,14 +180,14 @@ BROKEN = [
     ("the SCO lists a file the zip lacks", lists_a_missing_file, "'lumikra.html'"),
     ("a second SCO", second_sco, "not one"),
     ("the one item launches an asset", item_launches_an_asset, "launch ['asset-files']"),
+    ("a title in another language", title_in_another_language, "'tlh'"),
     ("the metadata after the resources, which the schema refuses", metadata_last,
      "element metadata: Schemas validity error"),
 ]
 
 
-def read_package(packages, version):
+def read_package(package):
     """The zip's files by name, or None where the package cannot be read at all."""
-    package = packages / f"lumikra-{version}-scorm12.zip"
     if not package.is_file():
         check(False, f"no {package}; make web writes it")
         return None
@@ -212,65 +223,102 @@ def stored_control_documents(control_documents):
               f" {sums.get(name)}")
 
 
+def languages(translations):
+    """The tags of the languages besides German, and the window's title in each."""
+    tags = [line.strip() for line in (translations / "languages.txt").read_text().splitlines()
+            if line.strip() and not line.startswith("#")]
+    titles = {}
+    for tag in tags:
+        ts = translations / f"lumikra_{tag}.ts"
+        if not ts.is_file():
+            check(False, f"{tag} is listed, but there is no {ts}")
+            continue
+        found = [message.findtext("translation")
+                 for context in ET.parse(ts).getroot().iterfind("context")
+                 if context.findtext("name") == "Tflumikra"
+                 for message in context.iterfind("message")
+                 if message.findtext("source") == TITLE]
+        check(found, f"{ts} does not translate {TITLE!r}")
+        titles[tag] = found[0] if found else None
+    return titles
+
+
+def check_package(packages, version, control_documents, language, title):
+    """One package, in LANGUAGE (None: German) with the window's TITLE."""
+    suffix = f"-{language}" if language else ""
+    files = read_package(packages / f"lumikra-{version}{suffix}-scorm12.zip")
+    if files is None or "imsmanifest.xml" not in files:
+        return
+    for name in CONTROL_DOCUMENTS:
+        check(files.get(name) == (control_documents / name).read_bytes(),
+              f"{language or 'de'}: the zip's {name} is not the stored one")
+    single = packages / f"lumikra-{version}{suffix}.html"
+    check(single.is_file() and files.get("index.html") == single.read_bytes(),
+          f"the zip's index.html is not {single}")
+    for name, says in LICENCES.items():
+        check(says in files.get(name, b"").decode("utf-8", "replace"),
+              f"{language or 'de'}: the zip's {name} does not say {says!r}")
+
+    manifest = files["imsmanifest.xml"]
+    root = ET.fromstring(manifest)
+    check(root.get("version") == version,
+          f"{language or 'de'}: the manifest's version is {root.get('version')}, not {version}")
+    refused = [f"the schemas refuse the manifest: {problem}"
+               for problem in schema_problems(manifest, control_documents)]
+    refused += [f"the manifest's references: {problem}"
+                for problem in reference_problems(manifest, set(files), title, language)]
+    for problem in refused:
+        check(False, f"{language or 'de'}: {problem}")
+    if refused:
+        check(False, f"{language or 'de'}: the broken manifests are made from a good one only:"
+              " none was tried")
+        return
+
+    # The schemas and the references on manifests with one fault each.
+    for prefix, namespace in (("", IMSCP), ("adlcp", ADLCP), ("xsi", XSI)):
+        ET.register_namespace(prefix, namespace)
+    for what, breaks, named in BROKEN:
+        broken = copy.deepcopy(root)
+        try:
+            breaks(broken)
+        except (AttributeError, TypeError, ValueError):
+            check(False, f"{language or 'de'}: {what}: cannot be made from this manifest")
+            continue
+        text = manifest_text(broken)
+        problems = schema_problems(text, control_documents)
+        problems += reference_problems(text, set(files), title, language)
+        check(any(named in problem for problem in problems),
+              f"{language or 'de'}: {what}: refused for {problems or 'nothing'}, should be for"
+              f" {named!r}")
+
+
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     packages, control_documents = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    version = sys.argv[3]
+    version, translations = sys.argv[3], pathlib.Path(sys.argv[4])
     if not shutil.which("xmllint"):
         sys.exit("FAIL: no xmllint; make web installs it (libxml2-utils, scripts/deps/web.txt)")
     stored_control_documents(control_documents)
-    files = read_package(packages, version)
-    if files is not None and "imsmanifest.xml" in files:
-        for name in CONTROL_DOCUMENTS:
-            check(files.get(name) == (control_documents / name).read_bytes(),
-                  f"the zip's {name} is not the stored one")
-        single = packages / f"lumikra-{version}.html"
-        check(single.is_file() and files.get("index.html") == single.read_bytes(),
-              f"the zip's index.html is not {single}")
-        for name, says in LICENCES.items():
-            check(says in files.get(name, b"").decode("utf-8", "replace"),
-                  f"the zip's {name} does not say {says!r}")
-
-        manifest = files["imsmanifest.xml"]
-        root = ET.fromstring(manifest)
-        check(root.get("version") == version,
-              f"the manifest's version is {root.get('version')}, not {version}")
-        refused = [f"the schemas refuse the manifest: {problem}"
-                   for problem in schema_problems(manifest, control_documents)]
-        refused += [f"the manifest's references: {problem}"
-                    for problem in reference_problems(manifest, set(files))]
-        for problem in refused:
-            check(False, problem)
-        if refused:
-            check(False, "the broken manifests are made from a good one only: none was tried")
-            return report(version)
-
-        # The schemas and the references on manifests with one fault each.
-        for prefix, namespace in (("", IMSCP), ("adlcp", ADLCP), ("xsi", XSI)):
-            ET.register_namespace(prefix, namespace)
-        for what, breaks, named in BROKEN:
-            broken = copy.deepcopy(root)
-            try:
-                breaks(broken)
-            except (AttributeError, TypeError, ValueError):
-                check(False, f"{what}: cannot be made from this manifest")
-                continue
-            text = manifest_text(broken)
-            problems = schema_problems(text, control_documents)
-            problems += reference_problems(text, set(files))
-            check(any(named in problem for problem in problems),
-                  f"{what}: refused for {problems or 'nothing'}, should be for {named!r}")
-    report(version)
+    titles = languages(translations)
+    wanted = {f"lumikra-{version}-scorm12.zip"}
+    wanted |= {f"lumikra-{version}-{tag}-scorm12.zip" for tag in titles}
+    found = {package.name for package in packages.glob("lumikra-*-scorm12.zip")}
+    check(found == wanted, f"{packages} holds {sorted(found - wanted)} too many and"
+          f" {sorted(wanted - found)} too few packages")
+    check_package(packages, version, control_documents, None, TITLE)
+    for tag, title in titles.items():
+        check_package(packages, version, control_documents, tag, title)
+    report(version, len(wanted))
 
 
-def report(version):
+def report(version, packages):
     for failure in failures:
         print(f"FAIL: {failure}")
     if failures:
         sys.exit(1)
-    print(f"ok: lumikra-{version}-scorm12.zip as a platform reads it, and {len(BROKEN)} broken"
-          " manifests refused")
+    print(f"ok: the {packages} packages lumikra-{version}[-TAG]-scorm12.zip as a platform reads"
+          f" them, and {len(BROKEN)} broken manifests made from each refused")
 
 
 if __name__ == "__main__":

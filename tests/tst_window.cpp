@@ -89,7 +89,15 @@ void TestWindow::startState()
     QCOMPARE(child<QPushButton>("bzurueck")->text(), QString("Zurücksetzen"));
     QCOMPARE(child<QPushButton>("BitBtn1")->text(), QString("&Close"));
     QCOMPARE(child<QLineEdit>("e_mischfarbe")->text(), QString("-"));
+    QCOMPARE(child<QLineEdit>("e_mischfarbe")->accessibleName(), QString("Mischfarbe"));
+    for (const auto &c : colours) {
+        QCOMPARE(child<QLabel>(c.caption)->text(), QString::fromUtf8(c.name));
+        QCOMPARE(child(c.circle)->accessibleName(), QString::fromUtf8(c.name));
+    }
     QVERIFY(!captions().contains("geklickt"));
+    // Whatever language the desktop speaks, the window is German, laid out left to right.
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(w.window()->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(codes(), QList<int>(6, 0));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("b_mischfarbe"));
     QVERIFY(!child<QLineEdit>("e_mischfarbe")->isReadOnly());

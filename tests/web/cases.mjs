@@ -9,6 +9,7 @@ import {CASES as ACCESSIBILITY} from './cases/accessibility.mjs';
 import {CASES as APP} from './cases/app.mjs';
 import {CASES as FRAME} from './cases/frame.mjs';
 import {CASES as HOSTING} from './cases/hosting.mjs';
+import {CASES as LANGUAGES} from './cases/languages.mjs';
 import {CASES as LESSON} from './cases/lesson.mjs';
 import {CASES as ONE_FILE} from './cases/one-file.mjs';
 import {CASES as PHONE} from './cases/phone.mjs';
@@ -25,4 +26,5 @@ export const CASES = [
     ...HOSTING,
     ...FRAME,
     ...SCORM,
+    ...LANGUAGES,
 ];

@@ -571,6 +571,8 @@ class WebKit extends Session {
         touch: 'WebKitWebDriver turns touch input into mouse events',
         pinch: 'WebKitWebDriver turns touch input into mouse events',
         mobile: 'WebKitWebDriver has no mobile emulation (no device pixel ratio, no touch)',
+        otherScripts:
+            'WebKitWebDriver types a letter of another script than Latin as the key "Unidentified"',
         devtools: 'only Chromium speaks the DevTools protocol',
     };
 

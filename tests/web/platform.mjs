@@ -90,8 +90,10 @@ function version() {
 }
 
 export class LearningPlatform {
-    static async start(site) {
-        const zip = path.join(site.folder, '..', 'packages', `lumikra-${version()}-scorm12.zip`);
+    // language: the tag of the package's language; none, the German one.
+    static async start(site, {language = ''} = {}) {
+        const name = `lumikra-${version()}${language ? `-${language}` : ''}-scorm12.zip`;
+        const zip = path.join(site.folder, '..', 'packages', name);
         if (!fs.existsSync(zip)) throw new Failure(`the build wrote no ${zip}`);
         const platform = new LearningPlatform();
         platform.folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lumikra-scorm-'));
@@ -132,8 +134,8 @@ export class LearningPlatform {
 }
 
 // The platform's page for a case, stopped after it.
-export async function inLearningPlatform(site, run) {
-    const platform = await LearningPlatform.start(site);
+export async function inLearningPlatform(site, run, options) {
+    const platform = await LearningPlatform.start(site, options);
     try {
         await run(platform);
     } finally {

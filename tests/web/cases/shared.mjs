@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import {isDeepStrictEqual} from 'node:util';
 
 import {check, Failure, waitUntil} from '../checks.mjs';
@@ -29,7 +29,8 @@ export const MIX = [130, 251],
     CLOSE = [336, 296],
     RESET = [336, 251];
 // The caption under each circle: a point a little inside its top left corner, which stays on
-// its text whatever the text is.
+// its text whatever the text is (right to left, inside its top right corner, which the caption
+// keeps).
 export const CAPTIONS = {
     rot: [34, 135],
     grün: [93, 135],
@@ -96,6 +97,13 @@ export const onDiagram = ([x, y]) => [304 + (x * 119) / 500, 16 + (y * 118) / 50
 export class Window {
     constructor(browser) {
         this.browser = browser;
+        // Right to left, the window is the form's mirrored: set for a page in such a language.
+        this.mirrored = false;
+    }
+
+    // Where a point of the form's window, given left to right, is in this window.
+    placed([x, y]) {
+        return [this.mirrored ? WINDOW[0] - x : x, y];
     }
 
     // Runs in the page that holds the window.
@@ -120,7 +128,8 @@ export class Window {
     }
 
     // Where a point of the window lies in the page.
-    async at([x, y]) {
+    async at(point) {
+        const [x, y] = this.placed(point);
         const [left, top, width, height] = await this.rect();
         return [left + (x * width) / WINDOW[0], top + (y * height) / WINDOW[1]];
     }
@@ -171,10 +180,9 @@ export class Window {
     // learner reads it.
     async captions() {
         const [left, top, width, height] = await this.localRect();
-        const points = Object.values(CAPTIONS).map(([x, y]) => [
-            left + (x * width) / WINDOW[0],
-            top + (y * height) / WINDOW[1],
-        ]);
+        const points = Object.values(CAPTIONS)
+            .map((point) => this.placed(point))
+            .map(([x, y]) => [left + (x * width) / WINDOW[0], top + (y * height) / WINDOW[1]]);
         return this.evaluate(
             (points) =>
                 points.map(([x, y]) => {
@@ -469,16 +477,17 @@ const combinations = (items, size) =>
               combinations(items.slice(i + 1), size - 1).map((rest) => [item, ...rest]),
           );
 
+// Nothing, every single colour and pair, and the three of light.
+export const SELECTIONS = [
+    [],
+    ...combinations(Object.keys(CIRCLES), 1),
+    ...combinations(Object.keys(CIRCLES), 2),
+    ['rot', 'grün', 'blau'],
+];
+
 // Every single colour and pair, each mixed and then reset.
 export async function lesson(window, how) {
-    const colours = Object.keys(CIRCLES);
-    for (const chosen of [
-        [],
-        ...combinations(colours, 1),
-        ...combinations(colours, 2),
-        ['rot', 'grün', 'blau'],
-    ])
-        await window.mixAndReset(chosen, how);
+    for (const chosen of SELECTIONS) await window.mixAndReset(chosen, how);
 }
 
 // What the window's and the page's icons are, as images loaded by the page.
@@ -501,4 +510,95 @@ export async function controlledByServiceWorker(browser) {
 export async function goOffline(browser, site) {
     await site.stop();
     if (browser.setOffline) await browser.setOffline(true);
+}
+
+// What the one file may load: what it holds. Firefox and WebKit list no file: load among the
+// page's resources; WebKit and Chromium report one that this policy refuses, Firefox does not.
+// So the page's own addresses are read too: its elements' and its style's.
+const ONE_FILE_GUARD =
+    '<meta http-equiv="Content-Security-Policy" content="default-src data: \'unsafe-inline\'">' +
+    '<script>window.lumikraRefused = [];' +
+    "document.addEventListener('securitypolicyviolation'," +
+    ' (event) => lumikraRefused.push(event.blockedURI), true);</script>';
+
+// The lesson as one file, as a teacher hands it out: copied alone into a folder of its own, so
+// that nothing beside it can be found, and opened from there by its file: address. Whatever the
+// case runs before the page's own scripts (in WebKit, the console's record) goes into the copy,
+// as the tests' server puts it into the pages it serves, behind a policy that reports any load
+// of what the file does not hold. The German file, or the one of the language of that tag.
+export async function withOneFile(site, run, language = '') {
+    const packages = path.join(site.folder, '..', 'packages');
+    const suffix = language ? `-${language}` : '';
+    const name = fs
+        .readdirSync(packages)
+        .find((file) => new RegExp(`^lumikra-[\\d.]+${suffix}\\.html$`).test(file));
+    check(name, `no lumikra-VERSION${suffix}.html in ${packages}`);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lumikra-one-file-'));
+    try {
+        const scripts =
+            ONE_FILE_GUARD +
+            [...site.scripts].map((source) => `<script>${source}</script>`).join('');
+        const page = fs.readFileSync(path.join(packages, name), 'utf8');
+        const copy = path.join(folder, name);
+        fs.writeFileSync(
+            copy,
+            page.replace('<head>', () => `<head>${scripts}`),
+        );
+        await run(pathToFileURL(copy).href);
+    } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
+    }
+}
+
+// The one file asked for nothing but what it holds as data: URLs, and its font and icon are
+// there: the window's face loaded, the icon a 32-pixel image.
+export async function holdsAllItShows(browser, where) {
+    // Firefox's set of faces can stay "loading" with every face in it loaded.
+    await waitUntil(`${where}the window's face to load`, () =>
+        browser.evaluate(() => [...document.fonts].some((face) => face.status === 'loaded')),
+    );
+    const faces = await browser.evaluate(() =>
+        [...document.fonts].map((face) => `${face.family} ${face.status}`),
+    );
+    check(
+        faces.length && faces.every((face) => face.endsWith(' loaded')),
+        `${where}the page's faces: ${faces.join(', ')}`,
+    );
+    const icon = await browser.evaluate(
+        (url) =>
+            url &&
+            url.startsWith('data:') &&
+            new Promise((done) => {
+                const image = new Image();
+                image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+                image.onerror = () => done(null);
+                image.src = url;
+            }),
+        await browser.evaluate(() => (document.querySelector('link[rel=icon]') || {}).href),
+    );
+    check(icon && icon[0] === 32, `${where}the page's icon is no 32-pixel data: image (${icon})`);
+    const requested = await browser.evaluate(() => {
+        const linked = [...document.querySelectorAll('[href], [src]')]
+            .filter((element) => !element.closest('svg'))
+            .map((element) => element.getAttribute('href') || element.getAttribute('src'));
+        // A sheet that the page may not read came from elsewhere.
+        const styled = [...document.styleSheets].flatMap((sheet) => {
+            try {
+                return [...sheet.cssRules].flatMap((rule) =>
+                    [...rule.cssText.matchAll(/url\("?([^")]*)"?\)/g)].map((found) => found[1]),
+                );
+            } catch {
+                return [sheet.href];
+            }
+        });
+        const loaded = performance.getEntriesByType('resource').map((entry) => entry.name);
+        return [...window.lumikraRefused, ...linked, ...styled, ...loaded].filter(
+            (address) => !address.startsWith('data:') && !address.startsWith('#'),
+        );
+    });
+    const failed = browser.failedRequests || [];
+    check(
+        !requested.length && !failed.length,
+        `${where}the one file asked for ${[...requested, ...failed].join(', ')}`,
+    );
 }
