@@ -15,6 +15,15 @@ set(lumikra_web_sources
     ${CMAKE_SOURCE_DIR}/scripts/inline-hashes
 )
 string(REPLACE ";" "," lumikra_languages "${LUMIKRA_LANGUAGES}")
+# Every language's page, faces and manifest, so that a change to one language gathers it too.
+foreach(language IN LISTS LUMIKRA_LANGUAGES)
+    set(folder ${LUMIKRA_WEB_PAGE_DIR}/${language})
+    list(APPEND lumikra_web_sources ${folder}/index.html ${folder}/lumikra-sans.woff2
+         ${folder}/manifest.webmanifest)
+    if(language IN_LIST LUMIKRA_ARABIC_SCRIPT_LANGUAGES)
+        list(APPEND lumikra_web_sources ${folder}/lumikra-arabic.woff2)
+    endif()
+endforeach()
 # nginx's configuration for the site, beside it: it carries the hashes of this build's page.
 set(lumikra_web_conf ${CMAKE_BINARY_DIR}/nginx-lumikra.conf)
 add_custom_command(

@@ -271,8 +271,9 @@ def translated(makepage, source):
     check("#bzurueck{left:32px;top:232px;width:168px;height:38px" in page,
           "the reset button is not mirrored")
     check("#l_rot{right:31px;top:128px}" in page, "the red caption does not keep its right edge")
-    check(manifest and manifest.count('<title xml:lang="ar">') == 2,
-          "the SCORM manifest's titles are not marked Arabic")
+    check(manifest and '<imsmd:langstring xml:lang="ar">Additive Lumikra</imsmd:langstring>'
+          in manifest and "<imsmd:language>ar</imsmd:language>" in manifest,
+          "the SCORM manifest's meta-data do not name the lesson's language")
 
 
 # The one file is the site's page with everything it shows inside it: it asks for no file, has

@@ -10,8 +10,9 @@ the licences and the four control documents, identical to those stored in CONTRO
 (which are themselves the copies their read-me's sums name). Each manifest validates against
 SCORM 1.2's schemas (scormmanifest.xsd, with xmllint), and its references hold, which no schema
 checks: the default organization, its one item, the one SCO that item launches, and a file in
-the zip for every href; its titles are the window's title in the package's language, which a
-language's package names with xml:lang (TRANSLATIONS/lumikra_TAG.ts), German's with none.
+the zip for every href; its titles are the window's title in the package's language
+(TRANSLATIONS/lumikra_TAG.ts), which a language's package names in its IMS meta-data, as the
+title with its xml:lang and as the lesson's language; German's has none.
 Broken manifests made from each real one must each be refused, by the check that is there for
 their fault."""
 
@@ -30,7 +31,8 @@ IMSCP = "http://www.imsproject.org/xsd/imscp_rootv1p1p2"
 ADLCP = "http://www.adlnet.org/xsd/adlcp_rootv1p2"
 XSI = "http://www.w3.org/2001/XMLSchema-instance"
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
-NS = {"cp": IMSCP}
+IMSMD = "http://www.imsglobal.org/xsd/imsmd_rootv1p2p1"
+NS = {"cp": IMSCP, "md": IMSMD}
 SCORMTYPE = f"{{{ADLCP}}}scormtype"
 CONTROL_DOCUMENTS = ("imscp_rootv1p1p2.xsd", "adlcp_rootv1p2.xsd", "imsmd_rootv1p2p1.xsd",
                      "ims_xml.xsd")
@@ -107,9 +109,19 @@ def reference_problems(manifest, names, title=TITLE, language=None):
     items = list(organization.iter(f"{{{IMSCP}}}item"))
     titles = [organization.find("cp:title", NS)]
     titles += [item.find("cp:title", NS) for item in items]
-    said = [(None, None) if t is None else (t.text, t.get(XML_LANG)) for t in titles]
-    if set(said) != {(title, language)}:
-        problems.append(f"the titles (text, xml:lang) are {said}, not {(title, language)}")
+    said = [None if t is None else t.text for t in titles]
+    if set(said) != {title}:
+        problems.append(f"the titles are {said}, not {title!r}")
+    general = root.find("cp:metadata/md:lom/md:general", NS)
+    named = (None, None, None) if general is None else (
+        general.findtext("md:title/md:langstring", namespaces=NS),
+        general.find("md:title/md:langstring", NS).get(XML_LANG)
+        if general.find("md:title/md:langstring", NS) is not None else None,
+        general.findtext("md:language", namespaces=NS))
+    wanted = (None, None, None) if language is None else (title, language, language)
+    if named != wanted:
+        problems.append(f"the meta-data name the title, its xml:lang and the language {named},"
+                        f" not {wanted}")
     launched = [item.get("identifierref") for item in items]
     if launched != scos[:1]:
         problems.append(f"the default organization's items launch {launched}, not the one SCO"
@@ -163,7 +175,12 @@ def item_launches_an_asset(root):
 
 
 def title_in_another_language(root):
-    root.find(".//cp:organization/cp:title", NS).set(XML_LANG, "tlh")
+    general = root.find("cp:metadata/md:lom/md:general", NS)
+    if general is None:
+        metadata = root.find("cp:metadata", NS)
+        general = ET.SubElement(ET.SubElement(metadata, f"{{{IMSMD}}}lom"), f"{{{IMSMD}}}general")
+        ET.SubElement(general, f"{{{IMSMD}}}language")
+    general.find("md:language", NS).text = "tlh"
 
 
 def metadata_last(root):
@@ -275,7 +292,7 @@ def check_package(packages, version, control_documents, language, title):
         return
 
     # The schemas and the references on manifests with one fault each.
-    for prefix, namespace in (("", IMSCP), ("adlcp", ADLCP), ("xsi", XSI)):
+    for prefix, namespace in (("", IMSCP), ("adlcp", ADLCP), ("xsi", XSI), ("imsmd", IMSMD)):
         ET.register_namespace(prefix, namespace)
     for what, breaks, named in BROKEN:
         broken = copy.deepcopy(root)

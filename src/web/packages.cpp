@@ -132,24 +132,45 @@ QString withNotice(const QString &page, const QString &notice)
 QString scormManifest(const Form &form, const QString &version, const QString &lessonFile,
                       const QString &language)
 {
+    // The lesson's language, where it is not German: SCORM 1.2's titles are plain text that
+    // takes no xml:lang, so the language goes into the package's IMS meta-data, as the title
+    // in that language and the language of the lesson.
+    const QString title = form.title.toHtmlEscaped();
+    const QString tag = language.toHtmlEscaped();
+    const QString languageData = language == u"de" ? QString()
+                                                   : QStringLiteral(R"(
+    <imsmd:lom>
+      <imsmd:general>
+        <imsmd:title>
+          <imsmd:langstring xml:lang="%1">%2</imsmd:langstring>
+        </imsmd:title>
+        <imsmd:language>%1</imsmd:language>
+      </imsmd:general>
+    </imsmd:lom>)")
+                                                         .arg(tag, title);
+    const QString metadataNamespace =
+        language == u"de"
+            ? QString()
+            : QStringLiteral(
+                  "\n          xmlns:imsmd=\"http://www.imsglobal.org/xsd/imsmd_rootv1p2p1\"");
     // SCORM 1.2's content packaging: the IMS manifest with ADL's extension, which marks the
     // resource as a SCO, one that talks to the platform's run-time.
     return QStringLiteral(
                R"(<?xml version="1.0" encoding="UTF-8"?>
 <manifest identifier="org.lumikra.Lumikra" version="%1"
           xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"
-          xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2"
+          xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2"%4
           xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"
           xsi:schemaLocation="http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd http://www.imsglobal.org/xsd/imsmd_rootv1p2p1 imsmd_rootv1p2p1.xsd http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd">
   <metadata>
     <schema>ADL SCORM</schema>
-    <schemaversion>1.2</schemaversion>
+    <schemaversion>1.2</schemaversion>%5
   </metadata>
   <organizations default="lumikra">
     <organization identifier="lumikra">
-      <title%4>%2</title>
+      <title>%2</title>
       <item identifier="lesson" identifierref="lesson-files">
-        <title%4>%2</title>
+        <title>%2</title>
       </item>
     </organization>
   </organizations>
@@ -160,8 +181,6 @@ QString scormManifest(const Form &form, const QString &version, const QString &l
   </resources>
 </manifest>
 )")
-        .arg(version.toHtmlEscaped(), form.title.toHtmlEscaped(), lessonFile.toHtmlEscaped(),
-             // The German package's title is the form's, as it always was.
-             language == u"de" ? QString()
-                               : QStringLiteral(" xml:lang=\"%1\"").arg(language.toHtmlEscaped()));
+        .arg(version.toHtmlEscaped(), title, lessonFile.toHtmlEscaped(), metadataNamespace,
+             languageData);
 }

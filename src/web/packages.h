@@ -33,6 +33,6 @@ QString licenceNotice(const QString &title, const QString &version, const QStrin
 QString withNotice(const QString &page, const QString &notice);
 
 // imsmanifest.xml: one organization with one item, the lesson in LESSON_FILE as its one SCO,
-// titled in LANGUAGE (a BCP 47 tag).
+// titled in LANGUAGE (a BCP 47 tag), which its meta-data name where it is not German.
 QString scormManifest(const Form &form, const QString &version, const QString &lessonFile,
                       const QString &language);
