@@ -14,14 +14,17 @@
 // so that a language keeps its own word order.
 namespace messages {
 
-// The caption under a circle once its colour is chosen: 12 px, at most 45 px wide.
+// The caption under a circle once its colour is chosen.
+//: Replaces a circle's caption once the circle is pressed: 12 px, at most 45 px wide.
 inline constexpr std::string_view clicked = QT_TRANSLATE_NOOP("messages", "geklickt");
 
-// "rot geklickt": %1 the colour's name, with its new caption.
+// "rot geklickt": the colour's name, with its new caption.
+//: Told to screen readers when a circle is pressed: %1 the circle's colour.
 inline constexpr std::string_view chosenPattern = QT_TRANSLATE_NOOP("messages", "%1 geklickt");
 std::string chosen(std::string_view colour, std::string_view pattern = chosenPattern);
 
-// "Mischfarbe: gelb": %1 the result field's name, %2 the mixed colour it now shows.
+// "Mischfarbe: gelb": the result field's name and the mixed colour it now shows.
+//: Told to screen readers after a mix: %1 the result field's name, %2 the mixed colour.
 inline constexpr std::string_view mixedPattern = QT_TRANSLATE_NOOP("messages", "%1: %2");
 std::string mixed(std::string_view field, std::string_view colour,
                   std::string_view pattern = mixedPattern);
@@ -30,6 +33,7 @@ std::string mixed(std::string_view field, std::string_view colour,
 inline constexpr std::string_view noResult = "-";
 
 // After the reset, when every caption and the field are back as they started.
+//: Told to screen readers after the reset.
 inline constexpr std::string_view reset = QT_TRANSLATE_NOOP("messages", "Auswahl zurückgesetzt");
 
 } // namespace messages

@@ -12,10 +12,10 @@ void Lumikra(std::uint8_t f1, std::uint8_t f2, std::uint8_t f3, std::uint8_t f4,
     const unsigned wide = unsigned{f1} + f2 + f3 + f4 + f5 + f6;
     const auto mischf = static_cast<std::uint8_t>(wide & 0xFFu);
 
-    // A colour's name is the caption of its circle in every language; the result field holds
-    // it in 19 px, about 190 px wide.
     switch (mischf) {
     case 11:
+        //: A mixed colour's name, the same word as the caption of its circle; the result field
+        //: shows it at 19 px, about 190 px wide.
         mfarbe = QT_TRANSLATE_NOOP("Lumikra", "türkis");
         break;
     case 101:

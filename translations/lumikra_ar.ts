@@ -5,6 +5,7 @@
     <name>Lumikra</name>
     <message>
         <source>türkis</source>
+        <extracomment>A mixed colour&apos;s name, the same word as the caption of its circle; the result field shows it at 19 px, about 190 px wide.</extracomment>
         <translation>سماوي</translation>
     </message>
     <message>
@@ -138,18 +139,22 @@
     <name>messages</name>
     <message>
         <source>geklickt</source>
+        <extracomment>Replaces a circle&apos;s caption once the circle is pressed: 12 px, at most 45 px wide.</extracomment>
         <translation>تم النقر</translation>
     </message>
     <message>
         <source>%1 geklickt</source>
+        <extracomment>Told to screen readers when a circle is pressed: %1 the circle&apos;s colour.</extracomment>
         <translation>تم النقر على %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>Told to screen readers after a mix: %1 the result field&apos;s name, %2 the mixed colour.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Auswahl zurückgesetzt</source>
+        <extracomment>Told to screen readers after the reset.</extracomment>
         <translation>تم مسح الاختيار</translation>
     </message>
 </context>
