@@ -168,10 +168,39 @@ def shown(page):
     return {c for c in text if not c.isspace() and c not in BIDI_MARKS}
 
 
+def families(page):
+    """The families the page's own faces are named by, and the first family of every other rule
+    of its style that names one (font: or font-family:)."""
+    own = set()
+    named = []
+    for block, body in re.findall(r"(@font-face|[^{}]*)\{([^}]*)\}", page.style):
+        for declaration in body.split(";"):
+            prop, _, value = declaration.partition(":")
+            prop = prop.strip()
+            if prop not in ("font", "font-family"):
+                continue
+            if block.strip() == "@font-face":
+                own.add(value.strip().strip("'\""))
+                continue
+            value = value.strip()
+            if prop == "font" and value != "inherit":
+                # The family comes last in the shorthand, after the size.
+                value = re.sub(r"^.*?\d+(px|pt|em|rem|%)(/\S+)?\s+", "", value)
+            named.append((block.strip(), value.split(",")[0].strip().strip("'\"")))
+    return own, named
+
+
 def case_font(site):
     pages = [site / "index.html", *sorted(site.glob("*/index.html"))]
     for path in pages:
         page = Page(path)
+        # Nothing of the page is drawn in a face of the system's: every rule that names a family
+        # names one of the page's own first.
+        own, named = families(page)
+        foreign = [(rule, family) for rule, family in named
+                   if family not in own and family != "inherit"]
+        if foreign:
+            fail(f"{path.relative_to(site)}: these rules draw in a face of the system's: {foreign}")
         cmaps = [font.getBestCmap() for _, font in faces(page, path)]
         missing = sorted(c for c in shown(page) if not any(ord(c) in cmap for cmap in cmaps))
         if missing:
