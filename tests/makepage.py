@@ -262,8 +262,8 @@ def translated(makepage, source):
           and "lang=" not in close,
           f"Close is not the toolkit's Arabic word with its key: {close}")
     data = json.loads(re.search(r'id="lesson">(.*?)</script>', page, re.S)[1])
-    check(data["mixed"][0b11] == ["أصفر", "Mischfarbe = أصفر"],
-          f"red and green mix to {data['mixed'][0b11]}")
+    red_and_green = data["results"][data["mixed"][0b11]]
+    check(red_and_green == ["أصفر", "Mischfarbe = أصفر"], f"red and green mix to {red_and_green}")
     check(data["circles"][0]["said"] == "تم النقر على أحمر",
           f"a press on red says {data['circles'][0]['said']!r}")
     check(">أعد التشغيل</button>" in page, "the restart button is not in Arabic")

@@ -351,8 +351,11 @@ WindowParts windowParts(const Form &form, const QString &resources, const QLocal
     if (!form.styleSheet.isEmpty())
         css += form.styleSheet.trimmed() + u'\n';
 
-    // Every selection by the six colours chosen or not, bit i for the lesson's colour i.
+    // Every selection by the six colours chosen or not, bit i for the lesson's colour i: the
+    // index of its result among the few results there are, each with what a screen reader is
+    // told, which the page holds once.
     QJsonArray mixed;
+    QJsonArray results;
     for (unsigned chosen = 0; chosen < 64; ++chosen) {
         std::array<std::uint8_t, 6> codes{};
         for (std::size_t i = 0; i < codes.size(); ++i)
@@ -360,10 +363,16 @@ WindowParts windowParts(const Form &form, const QString &resources, const QLocal
         std::string mischfarbe;
         Lumikra(codes[0], codes[1], codes[2], codes[3], codes[4], codes[5], mischfarbe);
         const QString colour = translated("Lumikra", mischfarbe);
-        mixed.append(
-            QJsonArray{colour, fromUtf8(messages::mixed(
-                                   fieldName.toStdString(), colour.toStdString(),
-                                   translated("messages", messages::mixedPattern).toStdString()))});
+        const QJsonArray result{colour,
+                                fromUtf8(messages::mixed(
+                                    fieldName.toStdString(), colour.toStdString(),
+                                    translated("messages", messages::mixedPattern).toStdString()))};
+        qsizetype index = 0;
+        while (index < results.size() && results[index] != result)
+            ++index;
+        if (index == results.size())
+            results.append(result);
+        mixed.append(index);
     }
     QJsonArray tabOrder;
     for (const QString &name : form.tabOrder)
@@ -374,6 +383,7 @@ WindowParts windowParts(const Form &form, const QString &resources, const QLocal
         {QStringLiteral("clicked"), translated("messages", messages::clicked)},
         {QStringLiteral("ended"), translated(pagetexts::context, pagetexts::ended)},
         {QStringLiteral("mixed"), mixed},
+        {QStringLiteral("results"), results},
         {QStringLiteral("noResult"), fromUtf8(messages::noResult)},
         {QStringLiteral("reset"), translated("messages", messages::reset)},
         {QStringLiteral("tabOrder"), tabOrder},

@@ -97,7 +97,7 @@
     // The handlers the form connects the buttons to.
     const handlers = {
         b_mischfarbeClick() {
-            const [colour, said] = lesson.mixed[chosen];
+            const [colour, said] = lesson.results[lesson.mixed[chosen]];
             field.value = colour;
             announce(said);
             if (platform && chosen) platform.completed();
