@@ -379,6 +379,7 @@ WindowParts windowParts(const Form &form, const QString &resources, const QLocal
         tabOrder.append(name);
     page.lesson = QJsonObject{
         {QStringLiteral("window"), form.name},
+        {QStringLiteral("size"), QJsonArray{form.size.width(), form.size.height()}},
         {QStringLiteral("circles"), circles},
         {QStringLiteral("clicked"), translated("messages", messages::clicked)},
         {QStringLiteral("ended"), translated(pagetexts::context, pagetexts::ended)},

@@ -264,9 +264,11 @@
     // it, as on a phone. A phone is turned often, and the window keeps its size while it is
     // open, so where the pointer is a finger it fits either way round; not in a frame, whose
     // size does not turn with the device. Whole CSS pixels, and rather a sliver of the window's
-    // empty margin cut off than a line of bare page beside it.
-    const windowWidth = win.offsetWidth;
-    const windowHeight = win.offsetHeight;
+    // empty margin cut off than a line of bare page beside it. The window's own size is the
+    // form's, not what its box measures: a frame may run this before it is laid out, when every
+    // element in it measures 0x0 (in Chromium, a frame of another site just reloaded into a
+    // process of its own, or in a platform's section still folded).
+    const [windowWidth, windowHeight] = lesson.size;
     function fittingScale() {
         const padding = getComputedStyle(screen.parentElement);
         const room = (width, height) =>
@@ -295,14 +297,15 @@
         screen.style.width = width + 'px';
         screen.style.height = height + 'px';
     }
-    // A frame of another site than the platform's page may run this before it knows its own
-    // size, which comes with a resize a moment later: until then the window shows at its own.
-    const hasSize = () =>
-        document.documentElement.clientWidth > 0 && document.documentElement.clientHeight > 0;
-    if (hasSize()) fit();
+    // A frame may run this before it has its size: a frame of another site than the platform's
+    // page gets it with a resize a moment later, one in a platform's folded section when the
+    // learner opens it (Firefox lays it out a few pixels wide until then). Until the page has
+    // room for the window at any scale, the window shows at its own size.
+    const hasRoom = () => fittingScale() > 0;
+    if (hasRoom()) fit();
     else
         window.addEventListener('resize', function sized() {
-            if (!hasSize()) return;
+            if (!hasRoom()) return;
             window.removeEventListener('resize', sized);
             fit();
         });
@@ -321,7 +324,7 @@
         announcer.replaceChildren();
         say('');
         screen.hidden = false;
-        if (hasSize()) fit();
+        if (hasRoom()) fit();
         lastFocused = tabOrder[0];
         focusControl(tabOrder[0]);
     }

@@ -15,7 +15,8 @@
 #                                   the region is to be read whole (aria-atomic)
 #
 # where NODE is {"role", "name", "description", "locale", "states", "attributes", "text",
-# "children"} as AT-SPI gives them (locale: the language its text is in), role and state names
+# "children"} as AT-SPI gives them (locale: the language its text is in, null where the bus did
+# not answer), role and state names
 # as AT-SPI spells them; a child's children are given,
 # theirs not. A fault is answered {"error": TEXT}. It ends when its input does.
 # Debian's own python3, since pyatspi comes from Debian.
@@ -70,10 +71,12 @@ def children(accessible):
 
 
 def locale(accessible):
+    """Its language, or None where the bus did not tell it (a call that timed out under load):
+    an empty locale would pass for the window's, had that failed too."""
     try:
         return Atspi.Accessible.get_object_locale(accessible)
     except GLib.GError:
-        return ""
+        return None
 
 
 def node(accessible, depth):

@@ -242,10 +242,12 @@ export class AtspiReader {
 }
 
 // What AT-SPI tells of a node, as properties (see the top of this file); its language where
-// that is not the window's, WINDOW_LOCALE.
+// that is not the window's, WINDOW_LOCALE, and null where either was not told, which matches no
+// node expected, so that the tree is asked for again.
 function summary(node, index, windowLocale = node.locale) {
     const properties = {};
-    if (node.locale !== windowLocale) properties.language = node.locale;
+    if (node.locale === null || windowLocale === null) properties.language = null;
+    else if (node.locale !== windowLocale) properties.language = node.locale;
     const has = (state) => node.states.includes(state);
     if (has('checkable')) properties.checked = has('checked');
     for (const state of ['focusable', 'focused', 'editable']) {

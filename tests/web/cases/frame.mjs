@@ -187,6 +187,35 @@ export const CASES = [
         },
     },
     {
+        // A platform that keeps the task in a section the learner opens: the page loads and
+        // runs in a frame that is not laid out yet (Chromium measures every element in it
+        // 0x0, as in a frame of another site that a reload has just given its own process);
+        // once the section is open, the window shows whole at its own size.
+        name: 'frame-folded',
+        async run({site, open}) {
+            await inPlatform(
+                site,
+                async (platform) => {
+                    const browser = await open();
+                    const window = new FramedWindow(browser);
+                    await browser.goto(platform.url);
+                    await waitUntil('the page to load in the folded frame', () =>
+                        window.evaluate(() => document.readyState === 'complete'),
+                    );
+                    const summary = await browser.evaluate(() => {
+                        const r = document.querySelector('summary').getBoundingClientRect();
+                        return [r.x + r.width / 2, r.y + r.height / 2];
+                    });
+                    await browser.click(...summary);
+                    await window.shown();
+                    await window.hasItsOwnSize();
+                    await window.mixAndReset(['rot', 'grün'], 'click', 'in the opened frame: ');
+                },
+                {folded: true},
+            );
+        },
+    },
+    {
         // On a tablet a finger is the pointer, and the window stays at its own size in the
         // frame, which does not turn with the device as a phone's page does; taps reach it.
         name: 'frame-touch',

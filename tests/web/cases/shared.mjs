@@ -439,11 +439,17 @@ FRAME
 `;
 
 class Platform {
-    // host: the name the platform is reached by, where not the page's.
-    static async start(site, {host = '127.0.0.1'} = {}) {
+    // host: the name the platform is reached by, where not the page's; folded: the task, frame
+    // and all, in a section that the learner opens (as a platform's collapsed topic or tab), so
+    // that the page loads in a frame that is not laid out yet.
+    static async start(site, {host = '127.0.0.1', folded = false} = {}) {
         const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lumikra-platform-'));
         const line = iframeLine().replace(/src="[^"]*"/, `src="${site.url}"`);
-        fs.writeFileSync(path.join(folder, 'index.html'), PLATFORM.replace('FRAME', line));
+        const frame = folded ? `<details><summary>Aufgabe öffnen</summary>${line}</details>` : line;
+        fs.writeFileSync(
+            path.join(folder, 'index.html'),
+            PLATFORM.replace('FRAME', () => frame),
+        );
         const platform = new Platform();
         platform.folder = folder;
         platform.site = await new Site(folder).start();
