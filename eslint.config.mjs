@@ -51,6 +51,7 @@ export default [
         languageOptions: {
             globals: Object.fromEntries(
                 [
+                    'caches',
                     'devicePixelRatio',
                     'document',
                     'DOMParser',

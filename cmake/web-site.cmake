@@ -46,8 +46,9 @@ set(web ${SOURCE_DIR}/resources/web)
 
 # Copies each of SOURCES into FOLDER under its name in NAMES, with its compressed copies, and
 # writes FOLDER's service worker, which keeps those files and the SHARED ones from the site's
-# root (named from FOLDER) for offline use.
-function(gather folder sources names shared)
+# root (named from FOLDER) for offline use, in a cache whose name CACHE ("en-", or nothing at
+# the root) keeps apart from the other folders'.
+function(gather folder cache sources names shared)
     file(MAKE_DIRECTORY ${folder})
     set(hashes "")
     set(LUMIKRA_WEB_FILES "'./'")
@@ -74,13 +75,14 @@ function(gather folder sources names shared)
     string(SHA256 hash "${hashes}")
     string(SUBSTRING ${hash} 0 12 hash)
     set(LUMIKRA_WEB_VERSION ${VERSION}-${hash})
+    set(LUMIKRA_WEB_FOLDER ${cache})
     configure_file(${web}/sw.js.in ${folder}/sw.js @ONLY)
     precompress(${folder}/sw.js TRUE)
 endfunction()
 
 # German, the form's language, at the root with the icons every language shares.
 set(icons favicon.png icon-192.png icon-512.png apple-touch-icon.png)
-gather(${SITE}
+gather(${SITE} ""
     "${PAGE_DIR}/index.html;${PAGE_DIR}/lumikra-sans.woff2;${SOURCE_DIR}/resources/icons/hicolor/32x32/apps/org.lumikra.Lumikra.png;${PAGE_DIR}/manifest.webmanifest;${web}/icon-192.png;${web}/icon-512.png;${web}/apple-touch-icon.png;${FONT_LICENCE}"
     "index.html;lumikra-sans.woff2;favicon.png;manifest.webmanifest;icon-192.png;icon-512.png;apple-touch-icon.png;LICENSE-fonts.txt"
     "")
@@ -106,7 +108,7 @@ foreach(language IN LISTS languages)
     file(WRITE ${from}/LICENSE-fonts.txt "${licence_text}")
     list(APPEND sources ${from}/LICENSE-fonts.txt)
     list(APPEND names LICENSE-fonts.txt)
-    gather(${SITE}/${language} "${sources}" "${names}" "${icons}")
+    gather(${SITE}/${language} "${language}-" "${sources}" "${names}" "${icons}")
     list(APPEND pages ${SITE}/${language}/index.html)
 endforeach()
 

@@ -27,9 +27,11 @@ import {
     CAPTIONS,
     CIRCLES,
     CLOSE,
+    controlledByServiceWorker,
     ENDED,
     expected,
     FramedWindow,
+    goOffline,
     holdsAllItShows,
     MIX,
     near,
@@ -781,6 +783,89 @@ export const CASES = [
                 if (language.rtl) isMirrored(laidOut, german, where);
                 await drawsDiscsAndPicture(window, laidOut, german, where);
                 await tabsInOrder(browser, germanTexts.tabOrder, where);
+            }
+        },
+    },
+    {
+        // Each language as an app of its own: a learner who has used the page in several
+        // languages has each of them without a network, from its own folder's files; a first
+        // visit to one fetches and keeps nothing of another; and its manifest installs it apart
+        // from the others, in its language.
+        name: 'languages-offline',
+        async run({site, open}) {
+            const browser = await open();
+            const tags = ['de', ...languageTags()];
+            const folders = tags.map((tag) => pageOf(site, tag));
+            const elsewhere = (url, own) =>
+                folders.some(
+                    (folder) => folder !== own && folder !== site.url && url.startsWith(folder),
+                );
+            for (const [i, tag] of tags.entries()) {
+                const where = `${tag}: `;
+                const window = new LessonWindow(browser, new Language(tag));
+                await window.open(folders[i]);
+                await controlledByServiceWorker(browser);
+                const {fetched, kept, manifest} = await browser.evaluate(async () => {
+                    const link = document.querySelector('link[rel=manifest]');
+                    const manifest = await (await fetch(link.href)).json();
+                    const resolved = (url) => new URL(url, link.href).href;
+                    // The cache the folder's own service worker keeps the folder's page in.
+                    let kept = [];
+                    for (const name of await caches.keys()) {
+                        const urls = (await (await caches.open(name)).keys()).map((r) => r.url);
+                        if (urls.includes(new URL('index.html', location.href).href)) kept = urls;
+                    }
+                    return {
+                        fetched: performance.getEntriesByType('resource').map((e) => e.name),
+                        kept,
+                        manifest: {
+                            id: resolved(manifest.id),
+                            start: resolved(manifest.start_url),
+                            scope: resolved(manifest.scope),
+                            lang: manifest.lang,
+                            dir: manifest.dir,
+                        },
+                    };
+                });
+                const foreign = [...fetched, ...kept].filter((url) => elsewhere(url, folders[i]));
+                check(
+                    !foreign.length,
+                    `${where}the first visit fetches or keeps ${foreign.join(', ')}`,
+                );
+                check(kept.length, `${where}no cache of its own holds the page`);
+                const folder = folders[i];
+                check(
+                    manifest.id === folder &&
+                        manifest.start === folder &&
+                        manifest.scope === folder,
+                    `${where}the manifest installs ${JSON.stringify(manifest)}, not the app of ${folder}`,
+                );
+                const dir = new Intl.Locale(tag).textInfo.direction;
+                check(
+                    manifest.lang === tag && manifest.dir === dir,
+                    `${where}the manifest is in ${manifest.lang} ${manifest.dir}, not ${tag} ${dir}`,
+                );
+            }
+            // Without a network, every language the learner has used is there, in its language.
+            await goOffline(browser, site);
+            for (const [i, tag] of tags.entries()) {
+                const language = new Language(tag);
+                const window = new LessonWindow(browser, language);
+                await window.open(folders[i]);
+                const heading = await browser.evaluate(() => [
+                    document.documentElement.lang,
+                    document.querySelector('h1').textContent,
+                ]);
+                const wanted = [tag, language.tr('Tflumikra', 'Ermittlung von Mischfarben')];
+                check(
+                    isDeepStrictEqual(heading, wanted),
+                    `${tag} without a network: ${JSON.stringify(heading)}, not ${JSON.stringify(wanted)}`,
+                );
+                for (const colour of ['rot', 'grün']) await window.press(CIRCLES[colour]);
+                await window.press(MIX);
+                const {field} = await window.state();
+                const yellow = language.tr('Lumikra', 'gelb');
+                check(field === yellow, `${tag} without a network: red and green give ${field}`);
             }
         },
     },
